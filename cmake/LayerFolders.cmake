@@ -1,0 +1,18 @@
+set(layers platform data rules managers views application)
+
+# The layer of a path below src/.
+function(layer_of path result)
+    if(path MATCHES "^platform/")
+        set(${result} platform PARENT_SCOPE)
+    elseif(path MATCHES "^game/(const|data)/")
+        set(${result} data PARENT_SCOPE)
+    elseif(path MATCHES "^game/view/battle/algorithm/")
+        set(${result} rules PARENT_SCOPE)
+    elseif(path MATCHES "^(sdk|game/(manager|util|extern|audio|net|view/(base|serverInterface|dataCenter)))/")
+        set(${result} managers PARENT_SCOPE)
+    elseif(path MATCHES "^game/(view|event)/")
+        set(${result} views PARENT_SCOPE)
+    else()
+        set(${result} application PARENT_SCOPE)
+    endif()
+endfunction()

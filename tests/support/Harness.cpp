@@ -1,0 +1,97 @@
+#include "support/Harness.h"
+
+#include "platform/scene/Director.h"
+#include "platform/scene/TouchDispatcher.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace quillmora {
+namespace {
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / stepSeconds));
+}
+
+} // namespace
+
+Harness::Harness(HarnessOptions options) : options(std::move(options)) {
+    buildEngine();
+}
+
+Harness::~Harness() = default;
+
+void Harness::buildEngine() {
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    engine.emplace(Environment{
+        .wallClock = [this] { return options.startTime + skipped + frameCount / framesIn(1); },
+        .seed = options.seed,
+        .device = {.platform = options.platform, .writablePath = directory.path()},
+        .packagePath = (programFolder / "package/").string(),
+        .stage = {options.width, 1136},
+        .log =
+            [this](Severity severity, std::string_view line) {
+                lines.emplace_back(line);
+                if (severity == Severity::error)
+                    errors.emplace_back(line);
+            },
+    });
+}
+
+void Harness::restartEngine() {
+    restartEngine(options);
+}
+
+void Harness::restartEngine(HarnessOptions newOptions) {
+    engine.reset();
+    options = std::move(newOptions);
+    buildEngine();
+}
+
+Node& Harness::runScene(std::unique_ptr<Node> scene) {
+    Node& running = *scene;
+    director().replaceScene(std::move(scene));
+    step();
+    return running;
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++frameCount;
+        engine->step();
+    }
+}
+
+void Harness::run(double seconds) {
+    step(framesIn(seconds));
+}
+
+bool Harness::runUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = framesIn(seconds); left > 0 && !condition(); --left)
+        step();
+    return condition();
+}
+
+void Harness::touch(TouchPhase phase, Vector2D point) {
+    touchDispatcher().handle(phase, point);
+    step();
+}
+
+void Harness::tap(Vector2D point) {
+    touch(TouchPhase::began, point);
+    touch(TouchPhase::ended, point);
+    run(0.1);
+}
+
+void Harness::drag(Vector2D from, Vector2D to, int frames) {
+    touch(TouchPhase::began, from);
+    for (int i = 1; i <= frames; ++i)
+        touch(TouchPhase::moved, mix(from, to, static_cast<double>(i) / frames));
+    touch(TouchPhase::ended, to);
+}
+
+std::vector<std::string> Harness::takeErrors() {
+    return std::exchange(errors, {});
+}
+
+} // namespace quillmora

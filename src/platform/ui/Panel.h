@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace quillmora {
+
+/// A group that can take touches, have a backdrop and clip its children. Anchored at its bottom left.
+class Panel : public Control {
+public:
+    explicit Panel(Size size = {});
+
+    bool isClippingEnabled() const { return clipping; }
+    Panel& setClippingEnabled(bool isClipping);
+
+    void visit(Canvas& canvas, const DrawState& inherited) override;
+
+protected:
+    bool showsChildrenAt(Vector2D worldPoint) const override { return !clipping || hitTest(worldPoint); }
+    std::unique_ptr<Node> cloneKind() const override;
+
+private:
+    bool clipping = false;
+};
+
+} // namespace quillmora

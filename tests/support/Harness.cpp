@@ -29,6 +29,9 @@ void Harness::buildEngine() {
         .device = {.platform = options.platform, .writablePath = directory.path()},
         .packagePath = (programFolder / "package/").string(),
         .stage = {options.width, 1136},
+        .audio = &recordingAudio,
+        .host = &recordingHost,
+        .routePort = [this](int port) { return routes[port]; },
         .log =
             [this](Severity severity, std::string_view line) {
                 lines.emplace_back(line);
@@ -44,6 +47,7 @@ void Harness::restartEngine() {
 
 void Harness::restartEngine(HarnessOptions newOptions) {
     engine.reset();
+    recordingAudio = {};
     options = std::move(newOptions);
     buildEngine();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Node.h"
+#include "support/RecordingAudio.h"
+#include "support/RecordingHost.h"
 #include "support/TemporaryDirectory.h"
 
 #include <optional>
@@ -47,6 +49,11 @@ public:
     void tap(const Node& node) { tap(node.worldBounds().center()); }
     void drag(Vector2D from, Vector2D to, int frames = 10);
 
+    RecordingAudio& speaker() { return recordingAudio; }
+    RecordingHost& host() { return recordingHost; }
+    /// Sends the game's connections for a port to a test's own server. Every other port refuses.
+    void routePort(int asked, int actual) { routes[asked] = actual; }
+
     const std::string& writablePath() const { return directory.path(); }
     /// Every line logged so far.
     const std::vector<std::string>& logLines() const { return lines; }
@@ -62,6 +69,9 @@ private:
     Timestamp skipped = 0;
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    RecordingAudio recordingAudio;
+    RecordingHost recordingHost;
+    std::map<int, int> routes;
     /// Last, so that it ends before all that it was handed.
     std::optional<Engine> engine;
 };

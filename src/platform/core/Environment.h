@@ -40,6 +40,9 @@ struct Environment {
     Renderer* renderer = nullptr;
     AudioOutput* audio = nullptr;
     HostBridge* host = nullptr;
+    /// The TCP port that stands in for the one the game asks for; empty for that port itself. Port 0
+    /// refuses every connection, and to a listener it is any free port.
+    std::function<int(int)> routePort;
     /// Empty for the standard streams.
     std::function<void(Severity, std::string_view)> log;
 };

@@ -1,0 +1,35 @@
+#include "platform/host/HostInbox.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scheduler.h"
+
+#include <utility>
+
+namespace quillmora {
+
+HostInbox::HostInbox() : everyStep(scheduler().every(0, [this] { deliver(); })) {}
+
+void HostInbox::define(const std::string& name, Function function) {
+    functions[name] = std::move(function);
+}
+
+void HostInbox::post(const std::string& name, const std::string& argument) {
+    if (const auto found = functions.find(name); found != functions.end())
+        post([function = found->second, argument] { function(argument); });
+}
+
+void HostInbox::post(Callback callback) {
+    if (callback)
+        waiting.push_back(std::move(callback));
+}
+
+void HostInbox::deliver() {
+    for (const Callback& callback : std::exchange(waiting, {}))
+        guarded(callback);
+}
+
+HostInbox& hostInbox() {
+    return service<HostInbox>();
+}
+
+} // namespace quillmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Subscription.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quillmora {
+
+/// The game's functions that the host calls by name. What the host posts runs in the next step,
+/// never inside the call that led to it.
+class HostInbox {
+public:
+    using Function = std::function<void(const std::string& argument)>;
+
+    HostInbox();
+
+    void define(const std::string& name, Function function);
+    /// A call of a function that the game has not defined yet is dropped.
+    void post(const std::string& name, const std::string& argument = "");
+    void post(Callback callback);
+
+private:
+    void deliver();
+
+    std::map<std::string, Function> functions;
+    std::vector<Callback> waiting;
+    Subscription everyStep;
+};
+
+HostInbox& hostInbox();
+
+} // namespace quillmora

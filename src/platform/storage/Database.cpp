@@ -1,0 +1,75 @@
+#include "platform/storage/Database.h"
+
+#include <sqlite3.h>
+
+namespace quillmora {
+namespace {
+
+Database::Row currentRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.emplace_back(bytes ? bytes : "", sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(std::string file) : path(std::move(file)), connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    connection.reset(opened);
+    check(status);
+    // With a write-ahead log a commit is atomic without waiting for the disk, so it costs no frame.
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    run("PRAGMA synchronous = NORMAL");
+    run("PRAGMA journal_mode = WAL");
+}
+
+std::vector<Database::Row> Database::run(const char* text, std::initializer_list<std::string_view> bound) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection.get(), text, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int place = 0;
+    for (const std::string_view value : bound)
+        check(sqlite3_bind_text(statement, ++place, value.empty() ? "" : value.data(),
+                                static_cast<int>(value.size()), SQLITE_STATIC));
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(currentRow(statement));
+    check(status);
+    return rows;
+}
+
+void Database::transaction(const Callback& body) {
+    run("BEGIN IMMEDIATE");
+    try {
+        body();
+        run("COMMIT");
+    } catch (...) {
+        // After some failures SQLite has rolled back already and refuses this, which is as good.
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::checkIntegrity() {
+    const std::string verdict = run("PRAGMA integrity_check(1)").at(0).at(0);
+    if (verdict != "ok")
+        throw DamagedDatabase("{}: {}", path, verdict);
+}
+
+void Database::check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    // The statements are the program's own, so the generic error means a mangled header or schema.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
+        throw DamagedDatabase("{}: {}", path, sqlite3_errmsg(connection.get()));
+    throw Error("{}: {}", path, sqlite3_errmsg(connection.get()));
+}
+
+} // namespace quillmora

@@ -1,0 +1,32 @@
+-- The beginnings of resource names, and the names of effects.
+return {
+    PREBATTLE_PICTURE = "battle/",
+    PREUI_PICTURE = "ui/",
+    PREGET_PET_PATH = "battle/map_element_00",
+    PREGET_DEF_PATH = "ui/icon_shield_",
+    PRECOMM_NNG = "ui/ui_comm_kuang_",
+    PREMOVES_NNG = "ui/ui_bottom_steps0",
+    PREWORD_PICTURE = "ui/ui_word_0",
+    PREPET_BG = "ui/picture/bg_yanse_00",
+    PRES_PHOTO = "photo/",
+    PRES_WEAPON = "weapon/",
+    PRES_SCENE_PICTURE = "scene/",
+    PRES_EFFECT = "effect/",
+    PREMAP_CSB = "map/map_",
+    PREPETSKILL_CSB = "node_petSkill_base_",
+    PREMONSTER_UNDERATTACK = "effect/effect_003/effect_003",
+    PREOPE_WIN_NAME = "effect_win",
+    PREOPE_COMPLETE_NAME = "effect_complete",
+    PREOPE_DROP_NAME = "effect_018",
+    PREOPE_LEVELUP_NAME = "effect_017",
+    PREOPE_LOCK_NAME = "effect_ui_003",
+    PREOPE_ROLE_NAME = "effect_019",
+    PREOPE_STAR_NAME = "effect_start001",
+
+    -- Spare names
+    PRES_AUDIO = "audio/",
+    PREELEMENT_PICTURE = "battle/map_element_",
+    PREOPENBOX_BEGIN = "effect/effect_014/effect_014",
+    PREOPE_LOCK_POINT = "effect/effect_ui_003/effect_ui_003",
+    PREOPE_CHPTER_NAME = "effect_ui_004",
+}

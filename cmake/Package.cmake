@@ -1,8 +1,9 @@
 # The package that the program finds beside itself: data/ becomes package/src, assets/ package/res.
 add_custom_target(package_files ALL)
 
+include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Sound.cmake)
-add_dependencies(package_files bake_sound)
+add_dependencies(package_files bake_assets bake_sound)
 
 file(GLOB_RECURSE modules CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/data data/*.lua)
 list(TRANSFORM modules PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE module_sources)

@@ -1,0 +1,23 @@
+#include "Startup.h"
+
+#include "GameInstance.h"
+#include "Screens.h"
+#include "game/audio/Audio.h"
+#include "game/data/Tables.h"
+#include "game/manager/SharedManager.h"
+#include "platform/core/Log.h"
+
+namespace quillmora {
+
+void startGame() {
+    guarded([] {
+        registerScreens();
+        loadPackageTables();
+        sharedManager().init();
+        audio().bgm = sharedManager().readData(Config::bgm);
+        audio().sound = sharedManager().readData(Config::sound);
+        GameInstance::startUp();
+    });
+}
+
+} // namespace quillmora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.h"
+
+#include <string>
+
+namespace quillmora {
+
+/// The module path by which a dialog is opened, and the type of what it is opened with.
+template <class Param = NoData>
+struct DialogName {
+    std::string_view path;
+};
+
+class DialogBase;
+inline constexpr EventName<const DialogBase*> EVENT_CLOSE_DIALOG{"CLOSE_DIALOG"};
+
+struct AlertParam {
+    /// Empty for the usual one.
+    std::string title;
+    std::string text;
+    /// Empty for the usual one.
+    std::string okText;
+    Callback okFun;
+    Callback closeFun;
+};
+
+struct EmbattleParam {
+    int Id = 0;
+    bool isTween = true;
+};
+
+enum class ShopTab { diamonds, tools };
+
+struct ShopParam {
+    ShopTab num = ShopTab::diamonds;
+};
+
+namespace Dialog {
+
+// The world map
+inline constexpr DialogName<EmbattleParam> Embattle{"game.view.embattle.EmbattleDialog"};
+inline constexpr DialogName<> tollgate{"game.view.city.TollgateDialog"};
+inline constexpr DialogName<> tollgatestar{"game.view.city.TollgateStarDialog"};
+
+// The battle
+inline constexpr DialogName<> outOfMoves{"game.view.battle.OutOfMovesDialog"};
+inline constexpr DialogName<> giveUp{"game.view.battle.GiveUpDialog"};
+inline constexpr DialogName<> buyToolItem{"game.view.battle.BuyToolItemDialog"};
+
+// Heroes and chests
+inline constexpr DialogName<> drowth{"game.view.pet.DrowthDialog"};
+inline constexpr DialogName<> buyLevel{"game.view.pet.BuyLevelDialog"};
+inline constexpr DialogName<> buyPet{"game.view.pet.BuyPetDialog"};
+inline constexpr DialogName<> petInfo{"game.view.pet.PetInfoDialog"};
+inline constexpr DialogName<> showPet{"game.view.key.ShowPetDialog"};
+inline constexpr DialogName<> itemInfo{"game.view.key.DialogItemInfo"};
+
+// Stores and rewards
+inline constexpr DialogName<ShopParam> shop{"game.view.diamondShop.shopDialog"};
+inline constexpr DialogName<> power{"game.view.power.PowerDialog"};
+inline constexpr DialogName<> brisolt{"game.view.brisolt.BrisoltDialog"};
+inline constexpr DialogName<> playPack{"game.view.bag.playerPack"};
+inline constexpr DialogName<> sign{"game.view.sign.SignDialog"};
+inline constexpr DialogName<> signs{"game.view.sign.SignDialogs"};
+inline constexpr DialogName<> star{"game.view.star.StarExDialog"};
+inline constexpr DialogName<> showPoint{"game.view.star.showPointDialog"};
+inline constexpr DialogName<> fristGift{"game.view.gift.FristGiftDialog"};
+inline constexpr DialogName<> fristGiftStar{"game.view.gift.FristGiftDialogStar"};
+inline constexpr DialogName<> fristGiftTool{"game.view.gift.FristGiftDialogTool"};
+inline constexpr DialogName<> fristGiftTop{"game.view.gift.FristGiftDialogTop"};
+
+// Settings, friends and messages
+inline constexpr DialogName<> Setting{"game.view.setting.SettingDialog"};
+inline constexpr DialogName<> Settings{"game.view.setting.SettingDialogs"};
+inline constexpr DialogName<> friends{"game.view.friend.FriendDialog"};
+inline constexpr DialogName<> friendadd{"game.view.friend.FriendAdd"};
+inline constexpr DialogName<> messageBox{"game.view.messagebox.messageBoxDialog"};
+inline constexpr DialogName<> GameExit{"game.view.messagebox.GameExit"};
+inline constexpr DialogName<> GameScore{"game.view.messagebox.GameScore"};
+
+inline constexpr DialogName<AlertParam> alert{"game.view.comm.AlertDialog"};
+
+} // namespace Dialog
+} // namespace quillmora

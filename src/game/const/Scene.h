@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.h"
+
+namespace quillmora {
+
+/// The module path by which a scene is entered, and the type of what it is entered with.
+template <class Param = NoData>
+struct SceneName {
+    std::string_view path;
+};
+
+struct BattleParam {
+    /// The battle works on its own copy of this level's record.
+    int levelId = 0;
+};
+
+/// What a battle has won: the count of each goods id.
+using Loot = std::map<int, int>;
+
+struct WinParam {
+    int levelId = 0;
+    int scoreVar = 0;
+    Loot getGoods;
+    int starNum = 0;
+};
+
+struct FailureParam {
+    int id = 0;
+};
+
+namespace Scene {
+
+inline constexpr SceneName<> Load{"game.view.scene.LoadScene"};
+inline constexpr SceneName<> Drama{"game.view.scene.DramaScene"};
+inline constexpr SceneName<> City{"game.view.scene.CityScene"};
+inline constexpr SceneName<BattleParam> Battle{"game.view.scene.BattleScene"};
+inline constexpr SceneName<WinParam> CollectedWin{"game.view.scene.CollectedWinScene"};
+inline constexpr SceneName<FailureParam> CollectedFailure{"game.view.scene.CollectedFailureScene"};
+inline constexpr SceneName<> Key{"game.view.scene.KeyScene"};
+inline constexpr SceneName<> Pet{"game.view.scene.PetScene"};
+inline constexpr SceneName<> Login{"game.view.scene.LoginScene"};
+inline constexpr SceneName<> Test{"game.view.scene.TestScene"};
+
+} // namespace Scene
+} // namespace quillmora

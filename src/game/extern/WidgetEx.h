@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace quillmora {
+
+struct ClickOptions {
+    /// Shrinks while pressed, and calls back only when it has sprung back.
+    bool isSingle = true;
+    /// Sounds when pressed.
+    bool isSound = true;
+    /// Empty for the usual click.
+    std::string url;
+};
+
+/// Neither shrinks nor sounds.
+inline const ClickOptions plainClick{.isSingle = false, .isSound = false};
+
+/// Makes the control a button, in place of whatever it did before.
+void onClick(Control& control, Callback handler, ClickOptions options = {});
+
+} // namespace quillmora

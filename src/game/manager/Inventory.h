@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/const/Config.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <optional>
+
+namespace quillmora {
+
+/// A saved number, and the event that tells its counters of a change.
+struct Total {
+    SaveEntry<int> entry;
+    EventName<> changed;
+};
+
+/// What the player owns. Every change made here is flushed and announced.
+namespace inventory {
+
+extern const Total diamonds;
+extern const Total keys;
+extern const Total yellowRunes;
+extern const Total blueRunes;
+
+/// The total to which a diamond, a key or a rune of any size adds.
+std::optional<Total> totalOf(int goodsId);
+
+int held(const Total& total);
+void add(const Total& total, int amount);
+/// False, with nothing taken, when the player has too few.
+[[nodiscard]] bool spend(const Total& total, int amount);
+
+/// Tools and potions, by goods id.
+int itemCount(int goodsId);
+void addItems(int goodsId, int count);
+/// False when none is left.
+[[nodiscard]] bool useItem(int goodsId);
+
+bool isTool(int goodsId);
+
+/// Adds a reward of diamonds, keys, runes or tools; false for any other goods.
+bool grantGoods(int goodsId, int count);
+
+} // namespace inventory
+} // namespace quillmora

@@ -1,0 +1,26 @@
+#include "game/manager/SceneManager.h"
+
+#include "game/manager/DialogManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+
+namespace quillmora {
+
+void SceneManager::changeScene(std::string_view path, const std::any& param, double fadeSeconds) {
+    std::unique_ptr<BaseScene> scene = scenes.make(path, param);
+    dialogManager().forgetOpenDialogs();
+    current = *scene;
+    currentPath = path;
+    director().replaceScene(std::move(scene), fadeSeconds);
+}
+
+void SceneManager::renmoveCache() {
+    textureCache().removeUnusedTextures();
+}
+
+SceneManager& sceneManager() {
+    return service<SceneManager>();
+}
+
+} // namespace quillmora

@@ -1,0 +1,39 @@
+#include "game/view/comm/Counters.h"
+
+#include "game/const/Csbs.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/util/Display.h"
+
+namespace quillmora {
+
+void showTotal(Text& label, const Total& total) {
+    const auto refresh = [&label, total] { label.setString(inventory::held(total)); };
+    label.addEventListener(total.changed, refresh);
+    refresh();
+}
+
+std::unique_ptr<Node> createDiamondCounter() {
+    auto counter = display::createUI(Csbs::NODE_DIAMOND_CSB);
+    counter->setName("DiamondCounter").stageRightTop();
+    showTotal(counter->child<Text>("Panel_5/Text_1"), inventory::diamonds);
+    onClick(counter->child<Control>("Panel_5"), openDiamondShop);
+    return counter;
+}
+
+std::unique_ptr<Node> createRuneCounters() {
+    auto counters = display::createUI(Csbs::NODE_MATERIAL_CSB);
+    counters->setName("RuneCounters").stageTop();
+    showTotal(counters->child<Text>("Text_1"), inventory::yellowRunes);
+    showTotal(counters->child<Text>("Text_2"), inventory::blueRunes);
+    return counters;
+}
+
+std::unique_ptr<Node> createReturnButton(Callback onReturn, std::string sound) {
+    auto holder = display::createUI(Csbs::NODE_RETURN_CSB);
+    holder->setName("ReturnButton").stageRightBottom({-70, 145});
+    onClick(holder->child<Control>("Button_1"), std::move(onReturn), {.url = std::move(sound)});
+    return holder;
+}
+
+} // namespace quillmora

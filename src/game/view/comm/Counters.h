@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/manager/Inventory.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+
+/// Makes the label show the total, now and after every change.
+void showTotal(Text& label, const Total& total);
+
+/// For the top right corner: "Panel_5" holds the icon "Image_2" and opens the shop.
+std::unique_ptr<Node> createDiamondCounter();
+
+/// For the top centre, with the icons "Image_1" (yellow) and "Image_2" (blue).
+std::unique_ptr<Node> createRuneCounters();
+
+/// For the bottom right corner; "Button_1" is the button. An empty sound is the usual click.
+std::unique_ptr<Node> createReturnButton(Callback onReturn, std::string sound = {});
+
+} // namespace quillmora

@@ -1,0 +1,59 @@
+#include "support/GameHarness.h"
+
+#include "Startup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+namespace {
+
+constexpr SceneName<> blankScene{"test.BlankScene"};
+
+} // namespace
+
+GameHarness::GameHarness(HarnessOptions options) : Harness(std::move(options)) {
+    start();
+}
+
+void GameHarness::restart() {
+    restartEngine();
+    start();
+}
+
+void GameHarness::restart(HarnessOptions newOptions) {
+    restartEngine(std::move(newOptions));
+    start();
+}
+
+void GameHarness::start() {
+    sceneManager().factory().add<BaseScene>(blankScene);
+    startGame();
+    if (!runUntil([] { return isOn(Scene::Drama) || isOn(Scene::City); }))
+        throw Error("the game did not start: {}", logLines().empty() ? "" : logLines().back());
+}
+
+BaseScene& GameHarness::enterBlankScene() {
+    return enter(blankScene);
+}
+
+DialogBase& GameHarness::dialog() {
+    if (DialogBase* top = dialogManager().topDialog())
+        return *top;
+    throw Error("no dialog is open");
+}
+
+std::string GameHarness::textAt(std::string_view path) {
+    if (const auto* button = dynamic_cast<const Button*>(&dialog().child(path)))
+        return button->getTitleText();
+    return dialog().child<Text>(path).getString();
+}
+
+std::vector<std::string> GameHarness::tips() {
+    std::vector<std::string> texts;
+    for (const Node* node : scene().eLayer.getChildren())
+        if (node->getName() == "tip")
+            texts.push_back(dynamic_cast<const Text&>(*node).getString());
+    return texts;
+}
+
+} // namespace quillmora

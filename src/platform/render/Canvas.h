@@ -27,6 +27,9 @@ struct Slice {
     constexpr bool operator==(const Slice&) const = default;
 };
 
+/// The largest rectangle of that shape in the middle of the room.
+Rect fitInto(const Rect& room, Size shape);
+
 /// The draw list of one frame. Shapes that follow one another with the same texture and clip make one
 /// batch, and so one draw call; shapes out of sight are dropped. It needs no renderer.
 class Canvas {

@@ -4,27 +4,26 @@
 
 namespace quillmora {
 
-/// Shows its children only inside its own rectangle, or, once inverted, only outside its holes. What
-/// is cut away takes no touches. Under a rotation a rectangle counts as the upright one around it.
+/// Shows its children only inside its own rectangle, or, once inverted, only outside its holes. Touches
+/// are cut off by the rectangle but not by holes. A rotated rectangle counts as the upright one around it.
 class ClippingNode : public Node {
 public:
     explicit ClippingNode(Size size = {}) : Node(size) {}
 
     ClippingNode& setInverted(bool isInverted = true);
     /// Each visible child of the stencil is a hole as large as its box, in this node's coordinates.
-    /// The stencil is never drawn.
-    Node& getStencil() { return *stencil; }
+    /// The stencil is the hidden child "stencil", so actions run on its holes.
+    Node& getStencil();
 
     void visit(Canvas& canvas, const DrawState& inherited) override;
 
 protected:
-    bool showsChildrenAt(Vector2D worldPoint) const override;
+    bool showsChildrenAt(Vector2D worldPoint) const override { return inverted || hitTest(worldPoint); }
     std::unique_ptr<Node> cloneKind() const override;
 
 private:
-    std::vector<Rect> holes(const Transform& toWorld) const;
+    std::vector<Rect> shownPieces(const Transform& toWorld, const Rect& visibleArea);
 
-    std::unique_ptr<Node> stencil = std::make_unique<Node>();
     bool inverted = false;
 };
 

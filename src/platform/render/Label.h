@@ -29,6 +29,7 @@ public:
     Label& enableOutline(Rgba color, double width = 2);
     Label& enableShadow(Rgba color = {0, 0, 0, 110}, Vector2D offset = {0, -3});
     Label& setAlignment(Align across, VerticalAlign upright = VerticalAlign::center);
+    Size getDimensions() const { return style.box; }
     /// A side of 0 follows the text, so {400, 0} with `setWrap` grows downwards without shrinking.
     Label& setDimensions(Size box);
     Label& setWrap(bool isWrapped = true);
@@ -62,6 +63,8 @@ private:
     bool fitsBox() const;
     Size wantedSize() const;
     Vector2D lineStart(std::size_t index) const;
+    void drawLetters(Canvas& canvas, const DrawState& state, Rgba color, double swelling,
+                     Vector2D offset) const;
 
     std::string text;
     Style style;

@@ -39,6 +39,8 @@ protected:
     /// Draws any frame in this sprite's manner, over a rectangle of its own coordinates.
     void drawPicture(Canvas& canvas, const DrawState& state, const SpriteFrame& frame, Rect target,
                      bool grey) const;
+    /// Draws the part of the picture inside a polygon, as `Canvas::drawFan` takes it.
+    void drawPart(Canvas& canvas, const DrawState& state, std::span<const Vector2D> corners) const;
     Slice getSlice() const { return look.slice; }
 
     template <class Kind>
@@ -58,6 +60,8 @@ private:
         bool fitted = false;
         bool grey = false;
     };
+
+    Transform mirrored(const Transform& transform) const;
 
     Look look;
 };

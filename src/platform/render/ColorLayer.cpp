@@ -1,0 +1,19 @@
+#include "platform/render/ColorLayer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Canvas.h"
+
+namespace quillmora {
+
+ColorLayer::ColorLayer(Rgba fill) : ColorLayer(fill, stageSize()) {}
+
+ColorLayer& ColorLayer::setFill(Rgba color) {
+    fill = color;
+    return *this;
+}
+
+void ColorLayer::draw(Canvas& canvas, const DrawState& state) {
+    canvas.fill(state.transform, {{}, getContentSize()}, fill * state.tint);
+}
+
+} // namespace quillmora

@@ -1,0 +1,80 @@
+#include "platform/render/GlyphAtlas.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Error.h"
+#include "platform/render/Font.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int pageSide = 1024;
+constexpr std::size_t mostPages = 4;
+
+/// Sizes that differ by less than a quarter of a pixel share their letters.
+std::uint64_t quarters(double pixels) {
+    return static_cast<std::uint16_t>(pixels * 4 + 0.5);
+}
+
+/// The ink spread by a round pen, inside a clear margin that filtering may reach into.
+Bitmap swollen(const Bitmap& ink, double radius, int margin) {
+    Bitmap spread(ink.width + 2 * margin, ink.height + 2 * margin, {255, 255, 255, 0});
+    const int reach = margin - 1;
+    for (int down = -reach; down <= reach; ++down) {
+        for (int across = -reach; across <= reach; ++across) {
+            const int gain = static_cast<int>(255 * (radius - std::hypot(across, down)));
+            for (int y = 0; gain > -255 && y < ink.height; ++y) {
+                for (int x = 0; x < ink.width; ++x) {
+                    const int inked = ink.at(x, y).a;
+                    std::uint8_t& alpha = spread.at(x + margin + across, y + margin + down).a;
+                    if (inked > 0)
+                        alpha = std::clamp<int>(inked + gain, alpha, 255);
+                }
+            }
+        }
+    }
+    return spread;
+}
+
+} // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, double outlinePixels) {
+    const std::uint64_t key = quarters(pixelSize) << 48 | quarters(outlinePixels) << 32 | code;
+    if (const auto found = glyphs.find(key); found != glyphs.end())
+        return found->second;
+    const Font::Raster raster = font().rasterise(code, pixelSize);
+    if (raster.bitmap.pixels.empty())
+        return glyphs[key];
+    const int margin = static_cast<int>(std::ceil(outlinePixels)) + 1;
+    return glyphs[key] = place(swollen(raster.bitmap, outlinePixels, margin),
+                               raster.corner + Vector2D{-margin, margin});
+}
+
+GlyphAtlas::Glyph GlyphAtlas::place(const Bitmap& bitmap, Vector2D corner) {
+    if (std::max(bitmap.width, bitmap.height) > pageSide)
+        throw Error("a letter of {} by {} pixels is too large to draw", bitmap.width, bitmap.height);
+    if (nextLeft + bitmap.width > pageSide) {
+        rowTop += rowHeight;
+        nextLeft = rowHeight = 0;
+    }
+    if (pages.empty() || rowTop + bitmap.height > pageSide) {
+        pages.push_back(std::make_unique<Texture>(Bitmap(pageSide, pageSide)));
+        nextLeft = rowTop = rowHeight = 0;
+    }
+    pages.back()->paste(bitmap, nextLeft, rowTop);
+    const Size size{bitmap.width, bitmap.height};
+    const Rect area{Vector2D{nextLeft, rowTop} / pageSide, {size.width / pageSide, size.height / pageSide}};
+    nextLeft += bitmap.width;
+    rowHeight = std::max(rowHeight, bitmap.height);
+    return {pages.back().get(), area, {corner - size.at({0, 1}), size}};
+}
+
+void GlyphAtlas::trim() {
+    if (pages.size() > mostPages)
+        *this = {};
+}
+
+GlyphAtlas& glyphAtlas() {
+    return service<GlyphAtlas>();
+}
+
+} // namespace quillmora

@@ -22,6 +22,7 @@ void TouchDispatcher::handle(TouchPhase phase, Vector2D point) {
     case TouchPhase::began:
         finish(&TouchListener::cancelled);
         touch = {point, point, point};
+        dipatchGlobalEvent(touchBeganEvent, point);
         begin();
         break;
     case TouchPhase::moved:

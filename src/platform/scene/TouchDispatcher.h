@@ -4,6 +4,9 @@
 
 namespace quillmora {
 
+/// Raised with the point of every new touch, before any node is offered it.
+inline constexpr EventName<Vector2D> touchBeganEvent{"touchBegan"};
+
 /// Hands the one touch to the nodes of the running scene, the topmost drawn first.
 class TouchDispatcher {
 public:

@@ -46,10 +46,12 @@ protected:
 
 private:
     void listen();
+    bool isReleasedInside(const Touch& touch) const;
     void report(TouchPhase phase, const Touch& touch);
 
     PressHandler pressHandler;
     Touch latestTouch;
+    Rect pressedBounds;
     bool touchEnabled = false;
     bool swallowing = true;
     bool pressed = false;

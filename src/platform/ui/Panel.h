@@ -16,7 +16,14 @@ public:
 
 protected:
     bool showsChildrenAt(Vector2D worldPoint) const override { return !clipping || hitTest(worldPoint); }
-    std::unique_ptr<Node> cloneKind() const override;
+    std::unique_ptr<Node> cloneKind() const override { return clonePanel<Panel>(); }
+
+    template <class Kind>
+    std::unique_ptr<Kind> clonePanel() const {
+        std::unique_ptr<Kind> copy = cloneControl<Kind>();
+        copy->setClippingEnabled(clipping);
+        return copy;
+    }
 
 private:
     bool clipping = false;

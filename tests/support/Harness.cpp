@@ -1,7 +1,9 @@
 #include "support/Harness.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/TouchDispatcher.h"
+#include "platform/ui/EditBox.h"
 
 #include <filesystem>
 #include <utility>
@@ -29,6 +31,7 @@ void Harness::buildEngine() {
         .device = {.platform = options.platform, .writablePath = directory.path()},
         .packagePath = (programFolder / "package/").string(),
         .stage = {options.width, 1136},
+        .renderer = renderer.get(),
         .audio = &recordingAudio,
         .host = &recordingHost,
         .routePort = [this](int port) { return routes[port]; },
@@ -92,6 +95,30 @@ void Harness::drag(Vector2D from, Vector2D to, int frames) {
     for (int i = 1; i <= frames; ++i)
         touch(TouchPhase::moved, mix(from, to, static_cast<double>(i) / frames));
     touch(TouchPhase::ended, to);
+}
+
+void Harness::type(std::string_view text) {
+    while (!text.empty()) {
+        EditBox* box = focusedEditBox();
+        if (!box)
+            throw Error("no edit box has the keyboard");
+        const std::size_t letters = std::min(text.find_first_of("\b\n"), text.size());
+        if (letters > 0)
+            box->insert(text.substr(0, letters));
+        else if (text[0] == '\b')
+            box->eraseLast();
+        else
+            box->submit();
+        text.remove_prefix(std::max<std::size_t>(letters, 1));
+    }
+    step();
+}
+
+Bitmap Harness::render(double pixelScale) {
+    if (!renderer)
+        renderer = Renderer::offscreen();
+    environment().renderer = renderer.get();
+    return renderer->capture(pixelScale);
 }
 
 std::vector<std::string> Harness::takeErrors() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingHost.h"
@@ -48,6 +49,13 @@ public:
     /// Taps the middle of the node; whatever lies on top there gets the touch.
     void tap(const Node& node) { tap(node.worldBounds().center()); }
     void drag(Vector2D from, Vector2D to, int frames = 10);
+    /// Types into the edit box that has the keyboard: "\b" is backspace and "\n" return.
+    void type(std::string_view text);
+
+    /// The stage as it would be shown now, at so many pixels to a design unit. Drawing is off until
+    /// the first call.
+    Bitmap render(double pixelScale = 1);
+    void screenshot(const std::string& path) { render().save(path); }
 
     RecordingAudio& speaker() { return recordingAudio; }
     RecordingHost& host() { return recordingHost; }
@@ -72,6 +80,7 @@ private:
     RecordingAudio recordingAudio;
     RecordingHost recordingHost;
     std::map<int, int> routes;
+    std::unique_ptr<Renderer> renderer;
     /// Last, so that it ends before all that it was handed.
     std::optional<Engine> engine;
 };

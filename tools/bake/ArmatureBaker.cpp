@@ -22,7 +22,7 @@ public:
     }
 
     void bake() {
-        Outline armature{.kind = "armature", .attributes = {{"sheet", path + "0.plist"}}};
+        Outline armature{.kind = "armature", .attributes = {{"sheet", path + '0'}}};
         for (const Outline& bone : rig.bones)
             armature.children.push_back(flattenBone(bone));
         for (const Outline& movement : rig.movements)

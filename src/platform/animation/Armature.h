@@ -6,6 +6,7 @@
 namespace quillmora {
 
 struct ArmatureData;
+struct Movement;
 struct Skin;
 
 /// `complete` ends a movement that plays once, `loopComplete` each pass of one that loops.
@@ -32,7 +33,7 @@ public:
     /// The first movement is 0.
     Armature& play(int index, std::optional<bool> loop = {});
     /// Holds the pose, with no further events.
-    void stop() { playing = false; }
+    void stop();
     void pause() { paused = true; }
     void resume() { paused = false; }
     /// 1 is the speed at which the movements were made.
@@ -42,7 +43,7 @@ public:
     bool isPlaying() const { return playing; }
     bool isPaused() const { return paused; }
     /// The last one played; empty before the first.
-    std::string currentMovement() const { return movement ? movement->name : std::string(); }
+    std::string currentMovement() const;
     int movementCount() const;
     bool hasMovement(std::string_view movementName) const;
     /// In seconds; 0 for a missing one.
@@ -65,8 +66,9 @@ protected:
 
 private:
     void advance();
-    bool raiseFrameEvents();
-    bool raise(MovementEvent event);
+    /// False when none is due.
+    bool raiseNextEvent();
+    void raise(MovementEvent event);
     Pose poseOf(std::size_t bone) const;
     const Skin* skinOf(std::size_t bone) const;
     std::vector<DrawState> placeBones(const DrawState& state) const;
@@ -77,7 +79,7 @@ private:
     MovementHandler movementHandler;
     FrameHandler frameHandler;
 
-    const Timeline* movement = nullptr;
+    const Movement* movement = nullptr;
     double time = 0;
     double speed = 1;
     std::size_t nextEvent = 0;
@@ -88,9 +90,9 @@ private:
     bool paused = false;
     bool started = false;
 
-    /// The movement that was cut short, and when: the new one eases out of that pose.
-    const Timeline* interrupted = nullptr;
-    double interruptedAt = 0;
+    /// The movement before this one and how far it had come, while the pose still eases out of it.
+    const Movement* previous = nullptr;
+    double previousTime = 0;
 
     /// By bone; empty until a skin is changed.
     std::vector<std::shared_ptr<const Skin>> changedSkins;

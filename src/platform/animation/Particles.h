@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Random.h"
+#include "platform/render/SpriteFrame.h"
 #include "platform/scene/Node.h"
 
 #include <optional>
@@ -47,8 +48,9 @@ private:
 
     std::string file;
     std::shared_ptr<const Emitter> emitter;
+    SpriteFrame picture;
     Subscription ticker;
-    Random random{0};
+    Random random;
     std::vector<Particle> particles;
     double age = 0;
     double emitsUntil = 0;

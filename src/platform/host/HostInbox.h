@@ -14,6 +14,11 @@ class HostInbox {
 public:
     using Function = std::function<void(const std::string& argument)>;
 
+    /// Takes the type, result and platform of an event, joined by "_".
+    static constexpr const char* eventFunction = "hostCallGameFunction";
+    /// Called when the player leaves the app.
+    static constexpr const char* leavingFunction = "JCL_NotificationALL";
+
     HostInbox();
 
     void define(const std::string& name, Function function);

@@ -28,7 +28,7 @@ void DesktopHost::call(const HostCall& call) {
     else if (call.method == "setShareValue")
         onShared = call.callback();
     else if (call.method == "openShare")
-        hostInbox().post(std::exchange(onShared, {}));
+        hostInbox().answer(std::exchange(onShared, {}));
 }
 
 std::string DesktopHost::deviceId() {

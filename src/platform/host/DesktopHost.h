@@ -23,7 +23,7 @@ public:
 
 private:
     std::string identifier;
-    Callback onShared;
+    HostCallback onShared;
     bool quitting = false;
 };
 

@@ -8,7 +8,7 @@ namespace {
 struct ArgumentText {
     std::string operator()(const std::string& text) const { return '"' + text + '"'; }
     std::string operator()(std::int64_t number) const { return std::to_string(number); }
-    std::string operator()(const Callback&) const { return "callback"; }
+    std::string operator()(const HostCallback&) const { return "callback"; }
 };
 
 } // namespace
@@ -20,9 +20,9 @@ std::string HostCall::describe() const {
     return fmt::format("{}({})", method, list);
 }
 
-Callback HostCall::callback() const {
+HostCallback HostCall::callback() const {
     for (const HostArgument& argument : arguments)
-        if (const auto* found = std::get_if<Callback>(&argument))
+        if (const auto* found = std::get_if<HostCallback>(&argument))
             return *found;
     return {};
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/core/Subscription.h"
-
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace quillmora {
 
-using HostArgument = std::variant<std::string, std::int64_t, Callback>;
+/// A function of the game that the host calls, with a text.
+using HostCallback = std::function<void(const std::string& answer)>;
+using HostArgument = std::variant<std::string, std::int64_t, HostCallback>;
 
 /// A call of a static method of the app that hosts the game. The arguments carry their types, so no
 /// signature goes with them.
@@ -20,7 +21,7 @@ struct HostCall {
     /// Such as `pushMessage("text", 60, 1)`.
     std::string describe() const;
     /// The callback among the arguments; empty when there is none.
-    Callback callback() const;
+    HostCallback callback() const;
 };
 
 /// The way out to the app that hosts the game. The way back in is HostInbox.
@@ -34,5 +35,8 @@ public:
 };
 
 HostBridge& hostBridge();
+
+/// For a call that must carry a callback which the game has no use for.
+inline void ignoreAnswer(const std::string& /*answer*/) {}
 
 } // namespace quillmora

@@ -9,18 +9,18 @@ namespace quillmora {
 
 HostInbox::HostInbox() : everyStep(scheduler().every(0, [this] { deliver(); })) {}
 
-void HostInbox::define(const std::string& name, Function function) {
+void HostInbox::define(const std::string& name, HostCallback function) {
     functions[name] = std::move(function);
 }
 
 void HostInbox::post(const std::string& name, const std::string& argument) {
     if (const auto found = functions.find(name); found != functions.end())
-        post([function = found->second, argument] { function(argument); });
+        answer(found->second, argument);
 }
 
-void HostInbox::post(Callback callback) {
+void HostInbox::answer(const HostCallback& callback, const std::string& text) {
     if (callback)
-        waiting.push_back(std::move(callback));
+        waiting.push_back([callback, text] { callback(text); });
 }
 
 void HostInbox::deliver() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Subscription.h"
+#include "platform/host/HostBridge.h"
 
 #include <map>
 #include <string>
@@ -12,8 +13,6 @@ namespace quillmora {
 /// never inside the call that led to it.
 class HostInbox {
 public:
-    using Function = std::function<void(const std::string& argument)>;
-
     /// Takes the type, result and platform of an event, joined by "_".
     static constexpr const char* eventFunction = "hostCallGameFunction";
     /// Called when the player leaves the app.
@@ -21,15 +20,15 @@ public:
 
     HostInbox();
 
-    void define(const std::string& name, Function function);
+    void define(const std::string& name, HostCallback function);
     /// A call of a function that the game has not defined yet is dropped.
     void post(const std::string& name, const std::string& argument = "");
-    void post(Callback callback);
+    void answer(const HostCallback& callback, const std::string& text = "");
 
 private:
     void deliver();
 
-    std::map<std::string, Function> functions;
+    std::map<std::string, HostCallback> functions;
     std::vector<Callback> waiting;
     Subscription everyStep;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/net/Frames.h"
+#include "platform/net/Tcp.h"
+
+namespace quillmora {
+
+/// The one connection to the game server, which carries a message out and a reply back.
+class Socket {
+public:
+    enum class Status {
+        connected,
+        /// It could not be made, ended before the reply or brought a malformed one.
+        failure,
+        /// Follows every `close` of a connection, in a later step.
+        closed,
+    };
+
+    struct Handlers {
+        std::function<void(Status)> onStatus;
+        /// It may throw MalformedMessage, which is then reported as a failure.
+        std::function<void(const Message&)> onData;
+    };
+
+    /// Starts to connect. While there is a connection it does nothing.
+    void initSocket(const std::string& host, int port, Handlers newHandlers);
+    void send(const Message& message);
+    void close();
+
+private:
+    void onData(std::string_view bytes);
+
+    Handlers handlers;
+    std::optional<TcpConnection> connection;
+    std::optional<MessageReader> reader;
+    Subscription closedReport;
+};
+
+} // namespace quillmora

@@ -1,0 +1,113 @@
+#include "game/view/dataCenter/UserAccountDataCenter.h"
+
+#include "game/const/Language.h"
+#include "game/extern/NodeEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Inventory.h"
+#include "game/manager/SceneManager.h"
+#include "game/manager/SharedManager.h"
+#include "game/view/serverInterface/ServerInterface.h"
+#include "platform/animation/Armature.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Layout.h"
+
+#include <utility>
+
+namespace quillmora {
+namespace {
+
+constexpr int smallPotion = 67;
+constexpr int mediumPotion = 68;
+constexpr int largePotion = 69;
+constexpr int allStars = 3;
+constexpr int mapLayouts = 12;
+constexpr int cloudsZOrder = 1000;
+
+std::optional<int> itemCount(int goodsId) {
+    const ItemCounts& items = sharedManager().readData(Config::Storage);
+    return items.contains(goodsId) ? std::optional(items.at(goodsId)) : std::nullopt;
+}
+
+} // namespace
+
+AccountSnapshot UserAccountDataCenter::getAllUserDataTable() {
+    SharedManager& save = sharedManager();
+    bagData = {.relive = save.readData(Config::Relive),
+               .key = save.readData(Config::KEY),
+               .diamond = save.readData(Config::DIAMOND),
+               .brush = itemCount(Config::TOOL_BRUSH),
+               .bebbled = itemCount(Config::TOOL_MAGIC_BALL),
+               .bomb = itemCount(Config::TOOL_BOMB),
+               .medicine1 = itemCount(smallPotion),
+               .medicine2 = itemCount(mediumPotion),
+               .medicine3 = itemCount(largePotion),
+               .rune = {save.readData(Config::YELLOW), save.readData(Config::BLUE)}};
+    return {.userid = save.readData(Config::name),
+            .nickname = shownName(),
+            .cur_power = save.readData(Config::POWER),
+            .max_power = save.readData(Config::LIMITPOWER),
+            .cur_stage = save.readData(Config::POINT),
+            .no_star3 = getTollgateData(),
+            .bag = bagData};
+}
+
+std::map<int, int> UserAccountDataCenter::getTollgateData() {
+    std::map<int, int> unfinished;
+    for (int id = Config::FIRST_POINT; id <= sharedManager().readData(Config::POINT); ++id)
+        if (const int stars = sharedManager().readData(id).star; stars < allStars)
+            unfinished[id] = stars;
+    return unfinished;
+}
+
+std::string UserAccountDataCenter::shownName() {
+    const std::string& nickname = sharedManager().readData(Config::playName);
+    return nickname == noName ? Language::gm_NoNamePlay.text() : nickname;
+}
+
+void UserAccountDataCenter::saveAllUserDataToServer() {
+    if (std::exchange(isNewBattle, false))
+        serverinterface().MsgDoneById(ServerInterface::SAVEACCOUINTINFO, {},
+                                      [] { return userAccountDataCenter().getAllUserDataTable().data(); });
+}
+
+void UserAccountDataCenter::openShop() {
+    if (std::exchange(isOpenShop, false))
+        dialogManager().open(Dialog::shop, {.num = ShopTab::tools});
+}
+
+void UserAccountDataCenter::saveData(int goodsId, int count) {
+    if (goodsId >= Config::TOOL_MAGIC_BALL && goodsId <= largePotion)
+        inventory::addItems(goodsId, count);
+}
+
+void UserAccountDataCenter::loadMapData() {
+    while (MapData.size() < mapLayouts) {
+        const std::string file = fmt::format("map/newmap_10{:02}.csb", MapData.size() + 1);
+        MapData.push_back(files().exists(file) ? loadLayout(file) : nullptr);
+    }
+}
+
+void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityTransition transition) {
+    Armature& clouds = scene.addChild(std::make_unique<Armature>("effect/mapCloud/cloud"), cloudsZOrder);
+    clouds.setName("anim").stageCenter();
+    // The player has chosen to leave: nothing under the clouds may start something else.
+    setTouchHandler(clouds, {});
+    clouds.onMovementEvent(
+        [this, onCovered = std::move(onCovered), transition](MovementEvent event, const std::string&) {
+            if (event != MovementEvent::complete)
+                return;
+            if (onCovered)
+                onCovered();
+            const bool fades = transition == CityTransition::fade;
+            isNotFirstChangeScene = isNotFirstChangeScene || fades;
+            sceneManager().changeScene(Scene::City, {}, fades ? SceneManager::fade : 0);
+        });
+    clouds.play("Animation1");
+}
+
+UserAccountDataCenter& userAccountDataCenter() {
+    return service<UserAccountDataCenter>();
+}
+
+} // namespace quillmora

@@ -20,7 +20,7 @@ public:
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     std::string identifier = "test-device";
-    Callback lastCallback;
+    HostCallback lastCallback;
 
 private:
     std::vector<std::string> calls;

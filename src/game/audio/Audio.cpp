@@ -1,5 +1,6 @@
 #include "game/audio/Audio.h"
 
+#include "game/manager/SharedManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scheduler.h"
 
@@ -31,12 +32,14 @@ void Audio::switchMusic(bool on) {
     bgm = on ? 1 : 0;
     if (on)
         playMusic(currentBGM);
+    sharedManager().saveData(Config::bgm, bgm, true);
 }
 
 void Audio::switchSound(bool on) {
     if (!on)
         stopAllSounds();
     sound = on ? 1 : 0;
+    sharedManager().saveData(Config::sound, sound, true);
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

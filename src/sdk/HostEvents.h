@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace quillmora {
+
+/// Acts on an event of the host: its type, result and platform, joined by "_".
+void hostCallGameFunction(const std::string& event);
+
+/// Makes the game's functions known to the host and, in the one channel whose host has a music switch
+/// of its own, asks how that stands.
+void connectToHost();
+
+} // namespace quillmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/view/battle/algorithm/ElementData.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <string>
+
+namespace quillmora {
+
+/// A line under the finger, or the cells of a tool.
+struct LineData {
+    /// In the order drawn.
+    Cells pathArr;
+    /// The uncovered colour pieces off the line that its skill pieces would blast.
+    Cells bomArr;
+};
+
+/// The events that carry a battle from one step of a turn to the next.
+namespace BattleEvent {
+
+// The finger
+
+inline constexpr EventName<LineData> OnTouchBegan{"onTouchBegan"};
+inline constexpr EventName<LineData> OnConnected{"connected"};
+inline constexpr EventName<LineData> OnConnectBack{"connectBack"};
+/// Every release that applies no tool, before the line is judged.
+inline constexpr EventName<> OnTouchEnd{"onTouchEnd"};
+/// For a line of three or more. False: it is being removed. True: it was refused, by the tutorial
+/// or because the touch was cancelled.
+inline constexpr EventName<bool> OnTouchEndDelete{"OnTouchEndDelete"};
+/// A line was accepted.
+inline constexpr EventName<> NEWBIE_EVENT{"newbie event"};
+/// A tool is applied to these cells.
+inline constexpr EventName<LineData> UPDATE_DATA{"updata data"};
+
+// The removal
+
+/// A piece goes, or pays for a stage that it loses. It is still in the cell.
+inline constexpr EventName<ElementData> OnDeleteOne{"deleteOne"};
+/// A hit changed a cover or a piece without removing it.
+inline constexpr EventName<ElementData> OnCONVER{"conver one"};
+/// A line's removal or a blast has ended, or a fall of the bonus.
+inline constexpr EventName<> OnDeleteComplete{"deleteComplete"};
+/// Once for each line or tool, after any `OnDeleteComplete`: nothing more will be removed.
+inline constexpr EventName<> OnRemovalOver{"removal over"};
+
+// The rest of the turn
+
+inline constexpr EventName<> ENGINE_STOP{"engine stop"};
+/// The fall after a line is over, and sludge and chimneys have acted.
+inline constexpr EventName<> FALL_COMPLETE{"fall complete"};
+/// What the monster throws, perhaps an empty list. Nothing at all after a fall that followed no line.
+inline constexpr EventName<std::optional<std::vector<GoodsRow>>> OnDropMonsterSkill{"OnDropMonsterSkill"};
+/// No line can be drawn any more.
+inline constexpr EventName<> NON_THREN{"non three"};
+inline constexpr EventName<> OnUpDataMoves{"updDataMoves"};
+inline constexpr EventName<std::string> OnBattleSpeak{"OnBattleSpeak"};
+inline constexpr EventName<> HideSkillInfoLayer{"hideSkillInfoLayer"};
+inline constexpr EventName<> PAUSE{"pause"};
+inline constexpr EventName<> RESUME{"resume"};
+
+} // namespace BattleEvent
+} // namespace quillmora

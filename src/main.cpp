@@ -1,1 +1,43 @@
-int main() {}
+#include "Startup.h"
+#include "platform/audio/MixerOutput.h"
+#include "platform/core/Engine.h"
+#include "platform/host/Desktop.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/Window.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <cstdlib>
+
+namespace quillmora {
+namespace {
+
+void play() {
+    Environment outside = desktopEnvironment();
+    Window window(screenShape());
+    const std::unique_ptr<AudioOutput> speaker = openMixerOutput();
+    DesktopHost host;
+    outside.renderer = &window.getRenderer();
+    outside.audio = speaker.get();
+    outside.host = &host;
+
+    Engine engine(std::move(outside));
+    // Opened outside the game's error handler, so that a save in use ends the program.
+    keyValueStore();
+    startGame();
+    window.run({.onEscape = [&host] { host.pressBack(); },
+                .onFocusLost = [&host] { host.loseWindow(); },
+                .wantsToQuit = [&host] { return host.wantsToQuit(); }});
+}
+
+} // namespace
+} // namespace quillmora
+
+int main() {
+    try {
+        quillmora::play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Quillmora cannot run: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,11 +1,11 @@
 #include "support/Harness.h"
 
+#include "platform/host/Desktop.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/EditBox.h"
 
-#include <filesystem>
 #include <utility>
 
 namespace quillmora {
@@ -24,12 +24,11 @@ Harness::Harness(HarnessOptions options) : options(std::move(options)) {
 Harness::~Harness() = default;
 
 void Harness::buildEngine() {
-    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     engine.emplace(Environment{
         .wallClock = [this] { return options.startTime + skipped + frameCount / framesIn(1); },
         .seed = options.seed,
         .device = {.platform = options.platform, .writablePath = directory.path()},
-        .packagePath = (programFolder / "package/").string(),
+        .packagePath = packageBesideProgram(),
         .stage = {options.width, 1136},
         .renderer = renderer.get(),
         .audio = &recordingAudio,

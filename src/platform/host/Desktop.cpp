@@ -1,0 +1,77 @@
+#include "platform/host/Desktop.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+#include <charconv>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+namespace quillmora {
+namespace {
+
+constexpr Size designSize{852, 1136};
+constexpr double narrowestStage = 640;
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// 0 for anything but a whole number.
+int wholeNumber(const std::string& text) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    return std::from_chars(text.data(), last, number).ptr == last ? number : 0;
+}
+
+std::string platformName() {
+    const std::string name = variable("QUILLMORA_DEVICE");
+    if (!name.empty() && name != "linux" && name != "android" && name != "windows")
+        throw Error("QUILLMORA_DEVICE is linux, android or windows, not '{}'", name);
+    return name.empty() ? "linux" : name;
+}
+
+std::string writableFolder() {
+    std::filesystem::path base = variable("XDG_DATA_HOME");
+    if (!base.is_absolute())
+        base = std::filesystem::path(variable("HOME")) / ".local/share";
+    if (!base.is_absolute())
+        throw Error("there is nowhere to save: neither XDG_DATA_HOME nor HOME names a folder");
+    std::filesystem::create_directories(base / "quillmora");
+    return base / "quillmora/";
+}
+
+} // namespace
+
+Size screenShape() {
+    const std::string shape = variable("QUILLMORA_WINDOW");
+    if (shape.empty())
+        return designSize;
+    const std::vector<std::string> sides = split(shape, "x");
+    if (sides.size() != 2 || wholeNumber(sides[0]) <= 0 || wholeNumber(sides[1]) <= 0)
+        throw Error("QUILLMORA_WINDOW is a size such as 640x1136, not '{}'", shape);
+    return {wholeNumber(sides[0]), wholeNumber(sides[1])};
+}
+
+Size stageFor(Size screen) {
+    const double width = std::round(designSize.height * screen.width / screen.height);
+    return {std::clamp(width, narrowestStage, designSize.width), designSize.height};
+}
+
+Environment desktopEnvironment() {
+    return {
+        .wallClock = [] { return static_cast<Timestamp>(std::time(nullptr)); },
+        .seed = std::random_device()(),
+        .device = {.platform = platformName(), .writablePath = writableFolder()},
+        .packagePath = packageBesideProgram(),
+        .stage = stageFor(screenShape()),
+    };
+}
+
+std::string packageBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package/";
+}
+
+} // namespace quillmora

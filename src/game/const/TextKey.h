@@ -35,9 +35,10 @@ struct TextKey {
 } // namespace quillmora
 
 template <>
-struct fmt::formatter<quillmora::TextKey> : formatter<string_view> {
-    template <class Context>
-    auto format(const quillmora::TextKey& key, Context& context) const {
-        return formatter<string_view>::format(key.text(), context);
+struct fmt::formatter<quillmora::TextKey> {
+    static constexpr auto parse(format_parse_context& context) { return context.begin(); }
+
+    static auto format(const quillmora::TextKey& key, format_context& context) {
+        return fmt::format_to(context.out(), "{}", key.text());
     }
 };

@@ -18,6 +18,8 @@ inline constexpr int randomPiece = 11;
 inline constexpr int obstacle = 12;
 /// Centres a blast, and takes its neighbours' hits even under a cover.
 inline constexpr int explosive = 13;
+/// A tool, potion or prize.
+inline constexpr int item = 14;
 } // namespace GoodsType
 
 /// Anything that has an id: a piece, fence, cover, floor tile, tool or prize.

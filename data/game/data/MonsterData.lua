@@ -1,0 +1,25 @@
+-- The monsters. `immunity` is a colour or 0, `hpy` the height of the health bar, `drop` a list of
+-- { id, count } and `skill` a list of { id, times }: it throws the goods `id` every `times` turns.
+return {
+    [2001] = { avatar = "role_boss_002", hp = 1000, immunity = 0, scale = 0.75, hpy = 200 },
+    [2002] = { avatar = "role_boss_002", hp = 1500, immunity = 0, scale = 0.75, hpy = 200 },
+    [2003] = { avatar = "role_boss_003", hp = 1000, immunity = 0, scale = 0.75, hpy = 200 },
+    [2004] = { avatar = "role_boss_002", hp = 1500, immunity = 0, scale = 0.75, hpy = 200 },
+    [2005] = { avatar = "role_boss_005", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2006] = { avatar = "role_boss_002", hp = 1000, immunity = 0, scale = 0.75, hpy = 200 },
+    [2007] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200 },
+    [2008] = { avatar = "role_boss_001", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2009] = { avatar = "role_boss_004", hp = 1950, immunity = 0, scale = 0.75, hpy = 200 },
+    [2010] = { avatar = "role_boss_002", hp = 2050, immunity = 0, scale = 0.75, hpy = 200 },
+    [2011] = { avatar = "role_boss_005", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2012] = { avatar = "role_boss_004", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2013] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200 },
+    [2014] = { avatar = "role_boss_003", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2015] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200, drop = { { id = 114, count = 2 } } },
+    [2016] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200, drop = { { id = 114, count = 2 } } },
+    [2017] = { avatar = "role_boss_001", hp = 2440, immunity = 0, scale = 0.75, hpy = 200, drop = { { id = 114, count = 2 } } },
+    [2018] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200, drop = { { id = 114, count = 1 } } },
+    [2019] = { avatar = "role_boss_002", hp = 1950, immunity = 0, scale = 0.75, hpy = 200, drop = { { id = 114, count = 1 } } },
+    [2020] = { avatar = "role_boss_004", hp = 1560, immunity = 0, scale = 0.75, hpy = 200 },
+    [2571] = { avatar = "role_boss_001", hp = 600, immunity = 0, scale = 0.75, hpy = 200 },
+}

@@ -3,6 +3,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/view/comm/AlertDialog.h"
+#include "game/view/power/PowerDialog.h"
 #include "game/view/scene/DramaScene.h"
 #include "game/view/scene/LoginScene.h"
 #include "game/view/scene/TestScene.h"
@@ -17,6 +18,7 @@ void registerScreens() {
 
     auto& dialogs = dialogManager().factory();
     dialogs.add<AlertDialog>(Dialog::alert);
+    dialogs.add<PowerDialog>(Dialog::power);
 }
 
 } // namespace quillmora

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/view/base/DialogBase.h"
+
+namespace quillmora {
+
+/// Asks the host for its banner advertisement, and makes the dialog's "closeButton" play the sound,
+/// close the dialog and hide the banner again.
+void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound);
+
+} // namespace quillmora

@@ -1,0 +1,92 @@
+#include "game/view/power/PowerDialog.h"
+
+#include "game/const/Event.h"
+#include "game/const/Language.h"
+#include "game/const/Sound.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Inventory.h"
+#include "game/manager/SharedManager.h"
+#include "game/manager/Stamina.h"
+#include "game/manager/TipsManager.h"
+#include "game/util/Functions.h"
+#include "game/view/comm/Banner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
+#include "sdk/TalkingData.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int tipSize = 36;
+constexpr const char* refillPage = "购买体力";
+constexpr const char* limitPage = "购买体力上限";
+
+bool isLimitAtMaximum() {
+    return stamina::limit() >= Config::Maximum_physical_limit;
+}
+
+} // namespace
+
+void PowerDialog::onEnter() {
+    child<Text>("Text_1").setString(Language::Power_Store);
+    child<Text>("Text_4").setString(Config::BUY_LIMIT_POWER_DIAMOND);
+    child<Text>("Text_6").setString(Language::You_Have_Power);
+    child<Button>("Button_2")
+        .setTitleText(isLimitAtMaximum()
+                          ? fmt::format("{}{}", Language::Game_max_power, Language::Game_Limit)
+                          : fmt::format("{}+{}", Language::Game_Limit, Config::BUY_LIMIT_POWER_ADD));
+
+    onClick(child<Button>("Button_1"), [this] { refill(); });
+    onClick(child<Button>("Button_2"), [this] { raiseLimit(); });
+    child<Button>("Button_2").setButtonEnabled(!isLimitAtMaximum());
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+
+    addEventListener(Event::UPDATA_POWER, [this] { showStamina(); });
+    showStamina();
+}
+
+void PowerDialog::refill() {
+    dPayCenter().pay(Config::PLAY_ID5);
+    TalkingData::onPageStart(refillPage);
+}
+
+void PowerDialog::raiseLimit() {
+    constexpr int price = Config::BUY_LIMIT_POWER_DIAMOND;
+    TalkingData::onPageStart(limitPage);
+    if (isLimitAtMaximum()) {
+        TipsManager::ShowText(Language::MaxPowerLimit, tipSize);
+    } else if (inventory::held(inventory::diamonds) < price) {
+        openDiamondShop();
+    } else {
+        const int limit =
+            std::min(stamina::limit() + Config::BUY_LIMIT_POWER_ADD, Config::Maximum_physical_limit);
+        sharedManager().saveData(Config::LIMITPOWER, limit);
+        dipatchGlobalEvent(Event::UPDATA_POWER);
+        inventory::add(inventory::diamonds, -price);
+        TalkingData::onPurchase(limitPage, 1, price, inventory::held(inventory::diamonds));
+        TipsManager::ShowText(fmt::format("{}{}", Language::Buy_MaxPowerLimit, limit), tipSize);
+    }
+}
+
+void PowerDialog::showStamina() {
+    child<Text>("Text_2").setString(stamina::text());
+    child<LoadingBar>("bar").setPercent(stamina::percent());
+    child("Text_6").setVisible(stamina::held() > 0);
+    child<Button>("Button_1")
+        .setTitleText(stamina::isFull() ? Language::Power_Mian : Language::Buy_Fatigue)
+        .setButtonEnabled(!stamina::isFull());
+
+    countdown.stop();
+    countdown = schedule([this] { showCountdown(); }, 1);
+    showCountdown();
+}
+
+void PowerDialog::showCountdown() {
+    const bool isRegenerating = stamina::held() + stamina::pendingGain() < stamina::limit();
+    child<Text>("Text_5").setString(getTimeString(stamina::secondsLeft())).setVisible(isRegenerating);
+}
+
+} // namespace quillmora

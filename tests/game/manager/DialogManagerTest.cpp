@@ -1,0 +1,77 @@
+#include "game/const/Sound.h"
+#include "game/view/base/MaskLayer.h"
+#include "support/GameTest.h"
+
+namespace quillmora {
+namespace {
+
+struct DialogManagerTest : GameTest {
+    static std::vector<int> dimmerOpacities() {
+        std::vector<int> opacities;
+        for (const Node* node : scene().pLayer.getChildren())
+            if (const auto* mask = dynamic_cast<const MaskLayer*>(node))
+                opacities.push_back(mask->sprite.getOpacity());
+        return opacities;
+    }
+};
+
+TEST_F(DialogManagerTest, OnlyTheLowestDialogDimsAndClosingTheUpperLeavesNoneCurrent) {
+    open(Dialog::power);
+    open(Dialog::alert);
+    EXPECT_EQ(dimmerOpacities(), (std::vector{255, 0}));
+    EXPECT_EQ(dialogManager().curDialogName(), "AlertDialog");
+
+    tap(dialogManager().getDialogByName(Dialog::power.path)->child("closeButton"));
+    EXPECT_TRUE(isOpen(Dialog::power)) << "the upper dimmer swallows the touch";
+
+    press("closeButton");
+    EXPECT_EQ(dimmerOpacities(), std::vector{255});
+    EXPECT_EQ(dialogManager().curDialog(), nullptr);
+    EXPECT_EQ(dialogManager().curDialogName(), "");
+}
+
+TEST_F(DialogManagerTest, APathOpensOnceInEachScene) {
+    open(Dialog::alert, {.text = "first"});
+    open(Dialog::alert, {.text = "second"});
+    EXPECT_EQ(textAt("Text_2"), "first");
+
+    sceneManager().changeScene(Scene::Test);
+    open(Dialog::alert, {.text = "third"});
+    EXPECT_EQ(textAt("Text_2"), "third");
+    EXPECT_TRUE(dialog().isShowing());
+}
+
+TEST_F(DialogManagerTest, ThePopInIsReportedWhenItEndsOrAtOnceWithoutOne) {
+    dialogManager().open(Dialog::alert);
+    step(29);
+    EXPECT_FALSE(dialogManager().isActionNotRun());
+    step();
+    EXPECT_TRUE(dialogManager().isActionNotRun());
+
+    dialogManager().open(Dialog::power, {}, {.isTween = false});
+    EXPECT_TRUE(dialogManager().isActionNotRun());
+    run(1);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_UI_HERO_POPUP), 1);
+}
+
+TEST_F(DialogManagerTest, AButtonSoundsAtThePressAndActsOnceAfterAReleaseOnIt) {
+    int answers = 0;
+    const Node& button = open(Dialog::alert, {.okFun = [&] { ++answers; }}).child("Button_1");
+    const Vector2D middle = button.worldPosition();
+
+    drag(middle, {0, 0});
+    run(0.1);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_UI_MAP_CLICK), 1);
+    EXPECT_EQ(button.getScale(), 1);
+    EXPECT_EQ(answers, 0);
+
+    drag(middle, middle, 0);
+    EXPECT_EQ(answers, 0);
+    drag(middle, middle, 0);
+    run(0.2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(isOpen(Dialog::alert));
+}
+
+} // namespace
+} // namespace quillmora

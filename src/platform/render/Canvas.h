@@ -10,6 +10,11 @@ namespace quillmora {
 
 enum class Blend { normal, additive };
 
+constexpr Rgba greyed(Rgba color) {
+    const std::uint8_t light = Rgba::channel(0.3 * color.r + 0.59 * color.g + 0.11 * color.b);
+    return {light, light, light, color.a};
+}
+
 /// How a shape is coloured.
 struct Paint {
     Rgba tint;

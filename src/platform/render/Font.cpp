@@ -13,6 +13,8 @@ namespace {
 
 /// Letters are measured this large, so that whole pixels are fine enough for every size.
 constexpr int measuringSize = 1000;
+/// As a share of the font size.
+constexpr double fallbackSwelling = 0.015;
 
 } // namespace
 
@@ -85,6 +87,8 @@ Font::Raster Font::rasterise(char32_t code, double pixelSize) {
     for (int y = 0; y < ink.h; ++y)
         for (int x = 0; x < ink.w; ++x)
             raster.bitmap.at(x, y) = {255, 255, 255, coverage(ink.x + x, ink.y + y)};
+    if (&faceFor(code) != primary.get())
+        raster.missingWeight = pixelSize * fallbackSwelling;
     return raster;
 }
 

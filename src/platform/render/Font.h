@@ -14,6 +14,8 @@ public:
         Bitmap bitmap;
         /// From the pen, which is on the baseline, to the top left corner; y grows upwards.
         Vector2D corner;
+        /// The pixels by which its strokes must swell to look as bold as the game's typeface.
+        double missingWeight = 0;
     };
 
     /// How far the letter moves the pen, as a share of the font size.

@@ -44,8 +44,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, doub
     const Font::Raster raster = font().rasterise(code, pixelSize);
     if (raster.bitmap.pixels.empty())
         return glyphs[key];
-    const int margin = static_cast<int>(std::ceil(outlinePixels)) + 1;
-    return glyphs[key] = place(swollen(raster.bitmap, outlinePixels, margin),
+    const double radius = outlinePixels + raster.missingWeight;
+    const int margin = static_cast<int>(std::ceil(radius)) + 1;
+    return glyphs[key] = place(swollen(raster.bitmap, radius, margin),
                                raster.corner + Vector2D{-margin, margin});
 }
 

@@ -45,6 +45,11 @@ Label& Label::setTextColor(Rgba color) {
     return *this;
 }
 
+Label& Label::setGrey(bool isGrey) {
+    style.grey = isGrey;
+    return *this;
+}
+
 Label& Label::enableOutline(Rgba color, double width) {
     style.outlineColor = color;
     style.outlineWidth = std::max(0.0, width);
@@ -127,6 +132,7 @@ void Label::drawLetters(Canvas& canvas, const DrawState& state, Rgba color, doub
     const double pixelScale = canvas.getPixelScale();
     const double density = std::min(pixelScale * zoomFor(state.transform), largestRaster / layout.fontSize);
     const bool unscaled = state.transform.yAxis == Vector2D{0, 1};
+    const Paint paint{(style.grey ? greyed(color) : color) * state.tint};
     GlyphAtlas& atlas = glyphAtlas();
     for (std::size_t index = 0; index < layout.lines.size(); ++index) {
         Vector2D start = state.transform.apply(lineStart(index) + offset);
@@ -138,7 +144,7 @@ void Label::drawLetters(Canvas& canvas, const DrawState& state, Rgba color, doub
             const auto& glyph = atlas.glyph(letter.code, layout.fontSize * density, swelling * density);
             pen.origin = start + state.transform.xAxis * letter.x;
             if (glyph.page)
-                canvas.drawQuad(glyph.page, glyph.area, pen, glyph.box, {color * state.tint});
+                canvas.drawQuad(glyph.page, glyph.area, pen, glyph.box, paint);
         }
     }
 }

@@ -25,6 +25,8 @@ public:
     /// Of the letters alone; `setColor` tints the outline and the children too.
     Rgba getTextColor() const { return style.color; }
     Label& setTextColor(Rgba color);
+    /// Drains the colour from the letters and their outline.
+    Label& setGrey(bool isGrey = true);
     /// A width of 0 takes it away.
     Label& enableOutline(Rgba color, double width = 2);
     Label& enableShadow(Rgba color = {0, 0, 0, 110}, Vector2D offset = {0, -3});
@@ -57,6 +59,7 @@ private:
         VerticalAlign verticalAlign = VerticalAlign::center;
         Size box;
         bool wrapped = false;
+        bool grey = false;
     };
 
     Label& arrange();

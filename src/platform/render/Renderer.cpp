@@ -25,7 +25,7 @@ void sendRows(SDL_Texture* target, const Bitmap& bitmap, int firstRow, int rowEn
                            bitmap.pixels.begin() + rowEnd * bitmap.width);
     for (Rgba& pixel : rows) {
         if (grey)
-            pixel.r = pixel.g = pixel.b = Rgba::channel(0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b);
+            pixel = greyed(pixel);
         if (pixel.a != 255)
             pixel = pixel * Rgba{pixel.a, pixel.a, pixel.a};
     }

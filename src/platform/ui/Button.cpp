@@ -21,11 +21,11 @@ Button& Button::setTitleText(std::string_view text) {
 }
 
 std::string Button::getTitleText() const {
-    return getChildByName(titleName) ? child<Label>(titleName).getString() : "";
+    return findTitle() ? findTitle()->getString() : "";
 }
 
 Label& Button::getTitleLabel() {
-    if (!getChildByName(titleName)) {
+    if (!findTitle()) {
         const Size size = getContentSize();
         add<Label>()
             .setDimensions({size.width * titleShare, 0})
@@ -41,6 +41,8 @@ Button& Button::loadTextureDisabled(std::string_view picture) {
 }
 
 void Button::draw(Canvas& canvas, const DrawState& state) {
+    if (Label* title = findTitle())
+        title->setGrey(isGrey());
     if (!isBright() && disabledFrame)
         drawPicture(canvas, state, disabledFrame, {{}, getContentSize()}, false);
     else
@@ -50,11 +52,15 @@ void Button::draw(Canvas& canvas, const DrawState& state) {
 void Button::onResize() {
     const Vector2D shift = getContentSize().center() - titledSize.center();
     titledSize = getContentSize();
-    if (auto* title = dynamic_cast<Label*>(getChildByName(titleName))) {
+    if (Label* title = findTitle()) {
         const Size box = title->getDimensions();
         title->setDimensions({box.width + 2 * shift.x * titleShare, box.height});
         title->setPosition(title->getPosition() + shift);
     }
+}
+
+Label* Button::findTitle() const {
+    return dynamic_cast<Label*>(getChildByName(titleName));
 }
 
 std::unique_ptr<Node> Button::cloneKind() const {

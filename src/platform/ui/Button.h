@@ -24,6 +24,8 @@ protected:
     std::unique_ptr<Node> cloneKind() const override;
 
 private:
+    Label* findTitle() const;
+
     SpriteFrame disabledFrame;
     /// The size for which the title was placed.
     Size titledSize;

@@ -19,28 +19,6 @@ struct ParsedLayouts {
     std::map<std::string, Outline> roots;
 };
 
-void checkKinds(const Outline& line) {
-    if (!isLayoutKind(line.kind))
-        line.fail(fmt::format("'{}' is no kind of node", line.kind));
-    for (const Outline& child : line.children)
-        if (child.kind != timelineKind)
-            checkKinds(child);
-}
-
-Outline readRoot(const std::string& path) {
-    Outline file = Outline::parse(readFile(path), path);
-    if (file.children.size() != 1)
-        file.fail("a layout has one top line");
-    checkKinds(file.children[0]);
-    return std::move(file.children[0]);
-}
-
-const Outline& rootOf(const std::string& file) {
-    auto& roots = service<ParsedLayouts>().roots;
-    const auto found = roots.find(file);
-    return found != roots.end() ? found->second : roots[file] = files().load(file, readRoot);
-}
-
 void applyCommon(Node& node, const Outline& line, Size room) {
     if (!line.name.empty())
         node.setName(line.name);
@@ -73,6 +51,22 @@ std::unique_ptr<Node> build(const Outline& line, Size room) {
     std::unique_ptr<Node> node = makeLayoutKind(line, room);
     furnish(*node, line, room);
     return node;
+}
+
+Outline readRoot(const std::string& path) {
+    Outline file = Outline::parse(readFile(path), path);
+    if (file.children.size() != 1)
+        file.fail("a layout has one top line");
+    // Some faults show only in the building, and must show while there is another copy to fall back on.
+    if (!path.starts_with(environment().packagePath))
+        build(file.children[0], stageSize());
+    return std::move(file.children[0]);
+}
+
+const Outline& rootOf(const std::string& file) {
+    auto& roots = service<ParsedLayouts>().roots;
+    const auto found = roots.find(file);
+    return found != roots.end() ? found->second : roots[file] = files().load(file, readRoot);
 }
 
 Pose poseOf(const Node& node) {

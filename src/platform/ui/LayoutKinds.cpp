@@ -165,12 +165,11 @@ constexpr Kind kinds[] = {
 
 } // namespace
 
-bool isLayoutKind(std::string_view kind) {
-    return std::ranges::find(kinds, kind, &Kind::name) != std::end(kinds);
-}
-
 std::unique_ptr<Node> makeLayoutKind(const Outline& line, Size room) {
-    return std::ranges::find(kinds, line.kind, &Kind::name)->make(line, room);
+    const auto* kind = std::ranges::find(kinds, line.kind, &Kind::name);
+    if (kind == std::end(kinds))
+        line.fail(fmt::format("'{}' is no kind of node", line.kind));
+    return kind->make(line, room);
 }
 
 void applySize(Node& node, const Outline& line, Size room) {

@@ -7,8 +7,6 @@ namespace quillmora {
 
 // The kinds of node that a layout may name (docs/formats.md). `room` is the size of the parent.
 
-bool isLayoutKind(std::string_view kind);
-
 /// The line's node with its size and the attributes of its own kind, but not yet the other common ones.
 std::unique_ptr<Node> makeLayoutKind(const Outline& line, Size room);
 

@@ -19,13 +19,10 @@ constexpr double largestShare = 0.92;
 constexpr const char* iconFile = "icon.png";
 
 std::shared_ptr<void> startDisplay() {
-    std::shared_ptr<void> video = startVideo();
-    // SDL falls back on drivers that show nothing, where the game would run unseen for ever.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked))
-        throw Error("there is no display to open a window on");
-    return video;
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    // SDL_VIDEODRIVER in the environment still overrules this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    return startVideo();
 }
 
 std::shared_ptr<SDL_Window> openFitting(Size size) {

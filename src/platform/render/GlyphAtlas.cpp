@@ -46,8 +46,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, doub
         return glyphs[key];
     const double radius = outlinePixels + raster.missingWeight;
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
-    return glyphs[key] = place(swollen(raster.bitmap, radius, margin),
-                               raster.corner + Vector2D{-margin, margin});
+    return glyphs[key] =
+               place(swollen(raster.bitmap, radius, margin), raster.corner + Vector2D{-margin, margin});
 }
 
 GlyphAtlas::Glyph GlyphAtlas::place(const Bitmap& bitmap, Vector2D corner) {

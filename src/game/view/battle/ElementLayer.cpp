@@ -12,6 +12,7 @@
 #include "game/view/battle/board/LineInput.h"
 #include "game/view/battle/board/Newbie.h"
 #include "platform/core/Log.h"
+#include "sdk/TalkingData.h"
 
 namespace quillmora {
 namespace {
@@ -83,6 +84,8 @@ void ElementLayer::transposition() {
 void ElementLayer::giveUp() {
     TipsManager::ShowText(Language::No_Element_Can, 28);
     performWithDelay([] { dipatchGlobalEvent(BattleEvent::NON_THREN); }, givingUpDelay);
+    TalkingData::onTaskFailed(fmt::format("{}{}", Language::Statistics_Task, global().selChapterId),
+                              "没有能连接的元素");
 }
 
 void ElementLayer::userStartToTouch() {

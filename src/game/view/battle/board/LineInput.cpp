@@ -10,11 +10,6 @@
 #include "platform/render/Sprite.h"
 
 namespace quillmora {
-namespace {
-
-constexpr std::size_t highestConnectSound = 15;
-
-} // namespace
 
 LineInput::LineInput(const ElementLayerData& board, BoardViews& views, Newbie& newbie, ToolHook clsToolBar)
     : board(board), views(views), newbie(newbie), clsToolBar(std::move(clsToolBar)) {
@@ -136,7 +131,8 @@ void LineInput::useTool(Vector2D point) const {
 }
 
 void LineInput::playConnectSound() const {
-    const std::size_t number = std::min(line.cells().size(), highestConnectSound);
+    constexpr std::size_t highest = 15;
+    const std::size_t number = std::min(line.cells().size(), highest);
     audio().playSound(Sound::lookup(fmt::format("SOUND_BATTLE_CONNECTING{}", number)));
 }
 

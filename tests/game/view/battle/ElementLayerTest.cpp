@@ -1,0 +1,157 @@
+#include "game/const/Language.h"
+#include "game/data/TollgateData.h"
+#include "game/view/battle/element/Widget.h"
+#include "support/BoardTest.h"
+
+namespace quillmora {
+namespace {
+
+class ElementLayerTest : public BoardTest {
+protected:
+    /// Removes the line of the last three columns' first row, and makes another one there.
+    void playLineAside() {
+        removeLine({{4, 0}, {5, 0}, {6, 0}});
+        fall();
+        for (const int column : {4, 5, 6})
+            board->dropGoods(cell(column, 0), goodsData().at(2));
+    }
+
+    int count(int widgetID) const {
+        return static_cast<int>(
+            std::ranges::count_if(board->data.data, [&](auto* c) { return c->holds(widgetID); }));
+    }
+};
+
+TEST_F(ElementLayerTest, TheFirstFallFillsEveryCellThatItCanReach) {
+    showBoard(boardOf({". . .", ". # .", ". . .", "= = =", ". . ."}));
+    EXPECT_EQ(board->findFault(), "");
+    for (const ElementData* each : board->data.data)
+        EXPECT_EQ(each->isFree(), each->isInGenerationRow() || (each->y == 4 && each->x <= 4));
+}
+
+TEST_F(ElementLayerTest, APauseFreezesTheFallAndAHoldDelaysItsReport) {
+    play({"G", "R", "R", "R"});
+    const Widget& green = view(0, 0);
+    removeLine({{0, 1}, {0, 2}, {0, 3}});
+    takeEvents();
+    board->activateFallEngine(false, true);
+    step(5);
+    EXPECT_DOUBLE_EQ(green.getPosition().y, cell(0, 0).center().y - (5.5 + 6 + 6.5 + 7 + 7.5));
+    dipatchGlobalEvent(BattleEvent::PAUSE);
+    const Vector2D frozen = green.getPosition();
+    run(1);
+    EXPECT_EQ(green.getPosition(), frozen);
+    dipatchGlobalEvent(BattleEvent::RESUME);
+    run(5);
+    EXPECT_EQ(&view(0, 3), &green);
+    EXPECT_TRUE(takeEvents().empty());
+
+    board->releaseFall();
+    step();
+    board->activateFallEngine();
+    run(1);
+    EXPECT_EQ(takeEvents(), Events{"fall complete"});
+    EXPECT_TRUE(board->isAtRest());
+}
+
+TEST_F(ElementLayerTest, SludgeSpreadsAfterALineThatHitNone) {
+    play({"S G B # R R R", "# # # # # # S"});
+    playLineAside();
+    EXPECT_EQ(picture(3, 1), BoardRows{"S G B"});
+    startTurn();
+    playLineAside();
+    EXPECT_EQ(picture(3, 1), BoardRows{"S S B"});
+
+    takeEvents();
+    board->activateFallEngine(true);
+    run(1);
+    EXPECT_EQ(takeEvents(), Events{"OnDropMonsterSkill"});
+    EXPECT_EQ(picture(3, 1), BoardRows{"S S B"}) << "a fall that follows no line spreads nothing";
+}
+
+TEST_F(ElementLayerTest, AChimneysThrowTakesItsCellAtOnceAndTheTurnWaitsForIt) {
+    play({"# # # # R R R", "C G"});
+    playLineAside();
+    EXPECT_EQ(picture(2, 2)[1], "C S");
+    EXPECT_TRUE(view(1, 1).isMoving());
+    board->checkThreeWidgetInAll();
+    run(0.3);
+    EXPECT_FALSE(board->isReady());
+    run(0.2);
+    EXPECT_TRUE(board->isReady());
+    EXPECT_EQ(board->findFault(), "");
+}
+
+TEST_F(ElementLayerTest, AChimneyHitByTheFirstLineMissesTwoThrows) {
+    play({"# # # # R R R", "# # # # C", "# # # G G G"});
+    for (int line = 0; line < 2; ++line) {
+        playLineAside();
+        EXPECT_EQ(count(WidgetKind::sludge), 0);
+        startTurn();
+    }
+    EXPECT_EQ(count(WidgetKind::chimney), 1);
+}
+
+TEST_F(ElementLayerTest, PacMenWaitOneTurnAndThenEatDifferentPiecesUnannounced) {
+    showBoard(boardOf({"M R G B"}));
+    board->dropGoods(cell(1, 0), goodsData().at(WidgetKind::pacMan));
+    int calls = 0;
+    EXPECT_FALSE(board->movePacmen([&] { ++calls; }));
+    EXPECT_TRUE(board->movePacmen([&] { ++calls; }));
+    run(0.45);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(picture(4, 1), BoardRows{". . M M"});
+    EXPECT_EQ(board->findFault(), "");
+    EXPECT_TRUE(takeEvents().empty());
+}
+
+TEST_F(ElementLayerTest, ABoardWithoutALineIsShuffled) {
+    play({"R G R G R"});
+    EXPECT_EQ(takeEvents(), Events{"OnBattleSpeak"});
+    EXPECT_FALSE(board->autoBubble.findPath().empty());
+}
+
+TEST_F(ElementLayerTest, ABoardThatNoShuffleHelpsIsLost) {
+    const BoardRows boards[] = {{"R R G G"}, {"R R|R"}, {"R G B # R R", "* * *"}};
+    for (const BoardRows& rows : boards) {
+        showBoard(boardOf(rows));
+        board->checkThreeWidgetInAll();
+        run(0.6);
+        EXPECT_EQ(tips(), Events{Language::No_Element_Can});
+        run(1.2);
+        EXPECT_EQ(takeEvents(), Events{"non three"});
+        EXPECT_FALSE(board->isReady());
+    }
+}
+
+TEST_F(ElementLayerTest, HintsAtAnIdlePlayerButNotDuringAPause) {
+    play({"G R R R"});
+    run(3.4);
+    EXPECT_TRUE(view(1, 0).isBubbling());
+    EXPECT_FALSE(view(0, 0).isBubbling() || view(2, 0).isBubbling());
+    run(2);
+    dipatchGlobalEvent(BattleEvent::PAUSE);
+    EXPECT_FALSE(runUntil([&] { return view(1, 0).isBubbling(); }, 5));
+    dipatchGlobalEvent(BattleEvent::RESUME);
+    EXPECT_TRUE(runUntil([&] { return view(1, 0).isBubbling(); }, 3.4));
+}
+
+TEST_F(ElementLayerTest, EveryGuideOfTheFirstLevelsCanBeDrawnAfterTheFirstFall) {
+    for (int level = 1001; level <= 1014; ++level) {
+        SCOPED_TRACE(level);
+        showBoard(ElementLayerData(tollgateData().at(level)));
+        EXPECT_FALSE(board->autoBubble.findPath().empty());
+        for (const auto& path : board->data.guide) {
+            startTurn();
+            Places places;
+            for (const auto [x, y] : path)
+                places.push_back({x - Grid::firstColumn, Grid::generationRow - 1 - y});
+            removeLine(places);
+            fall();
+        }
+        startTurn();
+    }
+}
+
+} // namespace
+} // namespace quillmora

@@ -1,0 +1,133 @@
+#include "game/const/Sound.h"
+#include "game/view/battle/board/BoardViews.h"
+#include "game/view/battle/element/Line.h"
+#include "platform/animation/Armature.h"
+#include "support/BoardTest.h"
+#include "support/RecordingAudio.h"
+
+namespace quillmora {
+namespace {
+
+class LineInputTest : public BoardTest {
+protected:
+    /// The movements of the armatures that show in a layer.
+    static Events movementsIn(const Node& layer) {
+        Events movements;
+        for (const Node* node : layer.getChildren())
+            if (const auto* armature = dynamic_cast<const Armature*>(node); armature && armature->isVisible())
+                movements.push_back(armature->currentMovement());
+        return movements;
+    }
+};
+
+TEST_F(LineInputTest, ShowsALineAsItGrowsAndStepsBack) {
+    play({"R R R R", "G c G G"});
+    speaker().takeEffects();
+    trace({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 0}, {2, 0}});
+    Events scale;
+    for (const int length : {1, 2, 3, 4, 3})
+        scale.push_back(fmt::format("audio/sound_battle_connecting{}.mp3", length));
+    EXPECT_EQ(speaker().takeEffects(), scale);
+    EXPECT_TRUE(view(2, 0).eliminate.isLit());
+    EXPECT_FALSE(view(3, 0).eliminate.isLit());
+    EXPECT_EQ(movementsIn(board->views.lineLayer), Events(2, "effect_001_3"));
+    EXPECT_EQ(view(0, 1).getOpacity(), 128);
+    EXPECT_EQ(view(1, 1).getOpacity(), 255);
+
+    release();
+    EXPECT_EQ(takeEvents(), (Events{"onTouchBegan", "connected", "connected", "connected", "connectBack",
+                                    "onTouchEnd", "newbie event", "accepted"}));
+    EXPECT_TRUE(movementsIn(board->views.lineLayer).empty());
+    EXPECT_EQ(view(0, 1).getOpacity(), 255);
+    await(BattleEvent::OnRemovalOver);
+    takeEvents();
+    trace({{2, 1}, {3, 1}});
+    EXPECT_TRUE(takeEvents().empty()) << "the input stays locked until the next turn";
+}
+
+TEST_F(LineInputTest, AShortOrCancelledLineLeavesTheBoardAsItWas) {
+    const BoardRows rows{"R x G", "h B Y"};
+    play(rows);
+    trace({{0, 0}, {1, 0}});
+    EXPECT_EQ(picture(3, 2), (BoardRows{"R x R", "h R R"}));
+    release();
+    EXPECT_EQ(picture(3, 2), rows);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_BATTLE_CANCEL), 1);
+    EXPECT_EQ(takeEvents().back(), "onTouchEnd");
+
+    trace({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    EXPECT_EQ(movementsIn(board->views.effectLayer), Events(8, "effect_015"))
+        << "a row, and the convert piece";
+    release(TouchPhase::cancelled);
+    EXPECT_EQ(takeEvents().back(), "refused");
+    EXPECT_EQ(picture(3, 2), rows);
+    EXPECT_TRUE(movementsIn(board->views.effectLayer).empty());
+    EXPECT_EQ(board->findFault(), "");
+
+    removeLine({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(picture(3, 2), (BoardRows{". . .", "h R R"}));
+}
+
+TEST_F(LineInputTest, AConvertPieceAfterABlastPieceConvertsNothing) {
+    play({"h x G", "R B Y"});
+    trace({{0, 0}, {1, 0}});
+    EXPECT_EQ(picture(3, 2), (BoardRows{"x h G", "R B Y"}));
+}
+
+TEST_F(LineInputTest, ATouchOnABlockRustlesItAndMaySlideOntoALine) {
+    play({"# R R R"});
+    trace({{0, 0}, {1, 0}});
+    EXPECT_EQ(takeEvents(), Events{"connected"});
+    EXPECT_EQ(speaker().timesPlayed(Sound::lookup(cell(0, 0).block->click_sound)), 1);
+}
+
+TEST_F(LineInputTest, AShieldFollowsALineOfTheImmuneColour) {
+    play({"R R R", "G G G"});
+    board->setDefTypeFun([] { return 3; });
+    trace({{0, 0}, {1, 0}});
+    release();
+    EXPECT_TRUE(board->views.effectLayer.getChildren().empty());
+    trace({{0, 1}, {1, 1}});
+    const Node& shield = *board->views.effectLayer.getChildren().at(0);
+    EXPECT_EQ(shield.getPosition(), cell(1, 1).center());
+    release();
+    EXPECT_FALSE(shield.isVisible());
+}
+
+TEST_F(LineInputTest, WithAToolSelectedTheReleaseGoesToTheToolBar) {
+    Cells used;
+    int cancelled = 0;
+    play({"R R R"},
+         {[] { return true; }, [&](ElementData& target) { used.push_back(&target); }, [&] { ++cancelled; }});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    tap({320, 1000});
+    EXPECT_EQ(used, Cells{&cell(2, 0)});
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(takeEvents().empty());
+}
+
+TEST_F(LineInputTest, TheGuideAllowsOnlyItsPathsOneAfterAnother) {
+    showBoard(ElementLayerData(levelMap("map1002"), 10012, 100001));
+    startTurn();
+    EXPECT_EQ(view(3, 5).getOpacity(), 128);
+    trace({{2, 5}, {3, 5}, {4, 5}});
+    release();
+    EXPECT_TRUE(takeEvents().empty());
+    trace({{2, 3}, {2, 4}, {3, 3}, {4, 3}});
+    release();
+    EXPECT_EQ(takeEvents(), (Events{"onTouchBegan", "connected", "connected", "onTouchEnd", "refused"}));
+
+    removeLine({{2, 3}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {2, 4}});
+    fall();
+    startTurn();
+    EXPECT_EQ(view(2, 3).getOpacity(), 255);
+    removeLine({{1, 4}, {2, 3}, {3, 4}, {4, 3}, {5, 4}});
+    fall();
+    startTurn();
+    EXPECT_EQ(board->guidePath(), nullptr);
+    EXPECT_EQ(view(3, 5).getOpacity(), 255);
+}
+
+} // namespace
+} // namespace quillmora

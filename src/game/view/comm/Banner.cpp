@@ -1,18 +1,17 @@
 #include "game/view/comm/Banner.h"
 
 #include "game/audio/Audio.h"
-#include "game/extern/WidgetEx.h"
 #include "sdk/QorvSdkData.h"
 
 namespace quillmora {
 
-void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound) {
+void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound, ClickOptions click) {
     const auto leave = [&dialog, backSound] {
         audio().playSound(backSound);
         dialog.close();
         QorvSdkData::hideBanner();
     };
-    onClick(dialog.child<Control>("closeButton"), leave, {.isSound = false});
+    onClick(dialog.child<Control>("closeButton"), leave, std::move(click));
     QorvSdkData::showBanner();
 }
 

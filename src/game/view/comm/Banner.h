@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/extern/WidgetEx.h"
 #include "game/view/base/DialogBase.h"
 
 namespace quillmora {
 
 /// Asks the host for its banner advertisement, and makes the dialog's "closeButton" play the sound,
 /// close the dialog and hide the banner again.
-void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound);
+void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound,
+                           ClickOptions click = {.isSound = false});
 
 } // namespace quillmora

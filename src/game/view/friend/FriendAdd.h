@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/view/base/DialogBase.h"
+
+namespace quillmora {
+
+class EditBox;
+
+/// Adds a friend by account id. Its button first opens the keyboard, and then sends what was typed.
+class FriendAdd final : public DialogBase {
+public:
+    FriendAdd() : DialogBase("Node_tianjiahaoyou.csb") {}
+
+private:
+    void onEnter() override;
+    void onEdit();
+    void onButton();
+    void setReady(bool isReady);
+    static void AddInfoCallBack(Weak<FriendAdd> dialog, int code);
+    EditBox& idBox() const;
+
+    bool ready = false;
+};
+
+} // namespace quillmora

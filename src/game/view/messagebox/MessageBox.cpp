@@ -1,0 +1,22 @@
+#include "game/view/messagebox/MessageBox.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Sound.h"
+#include "game/extern/WidgetEx.h"
+#include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "platform/ui/Button.h"
+
+namespace quillmora {
+
+void MessageBox::onEnter() {
+    onClick(child<Button>("Button_sucess"), [this] { answer(userAccountDataCenter().settingSureClick); });
+    onClick(child<Button>("Button_canel"), [this] { answer(userAccountDataCenter().settingCanelClick); });
+}
+
+void MessageBox::answer(const Callback& slot) {
+    audio().playSound(Sound::SOUND_UI_READY_BACK);
+    slot();
+    close();
+}
+
+} // namespace quillmora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/view/base/DialogBase.h"
+
+namespace quillmora {
+
+/// Asks whether the nickname is meant, and tells the settings dialog. Its texts are the layout's own.
+class MessageBox final : public DialogBase {
+public:
+    MessageBox() : DialogBase("AlertMsgDialog.csb") {}
+
+private:
+    void onEnter() override;
+    void answer(const Callback& slot);
+};
+
+} // namespace quillmora

@@ -1,0 +1,33 @@
+#include "console/ScreenParams.h"
+
+#include "game/const/Dialog.h"
+#include "game/const/Scene.h"
+#include "platform/core/Error.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillmora {
+
+std::any screenParam(std::string_view path, const nlohmann::json& fields) {
+    if (fields.empty())
+        return {};
+    const auto number = [&](const char* field) { return fields.value(field, 0); };
+    const auto text = [&](const char* field) { return fields.value(field, ""); };
+
+    if (path == Scene::Battle.path)
+        return BattleParam{number("levelId")};
+    if (path == Scene::CollectedWin.path)
+        return WinParam{
+            .levelId = number("levelId"), .scoreVar = number("scoreVar"), .starNum = number("starNum")};
+    if (path == Scene::CollectedFailure.path)
+        return FailureParam{number("id")};
+    if (path == Dialog::Embattle.path)
+        return EmbattleParam{number("Id"), fields.value("isTween", true)};
+    if (path == Dialog::shop.path)
+        return ShopParam{number("num") == 1 ? ShopTab::tools : ShopTab::diamonds};
+    if (path == Dialog::alert.path)
+        return AlertParam{text("title"), text("text"), text("okText")};
+    throw Error("the console knows no parameter of {}", path);
+}
+
+} // namespace quillmora

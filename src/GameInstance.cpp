@@ -5,6 +5,8 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "platform/render/TextureCache.h"
+#include "sdk/DPayCenter.h"
+#include "sdk/HostEvents.h"
 
 namespace quillmora::GameInstance {
 namespace {
@@ -26,9 +28,11 @@ void enterFirstScene() {
 } // namespace
 
 void startUp() {
+    dPayCenter().loadFlags();
     loadUpdatableTables();
     loadSheets();
     enterFirstScene();
+    connectToHost();
 }
 
 } // namespace quillmora::GameInstance

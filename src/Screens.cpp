@@ -3,22 +3,36 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/view/comm/AlertDialog.h"
+#include "game/view/friend/FriendAdd.h"
+#include "game/view/friend/FriendDialog.h"
+#include "game/view/messagebox/GameExit.h"
+#include "game/view/messagebox/MessageBox.h"
 #include "game/view/power/PowerDialog.h"
 #include "game/view/scene/CityScene.h"
 #include "game/view/scene/DramaScene.h"
+#include "game/view/scene/LoadScene.h"
 #include "game/view/scene/LoginScene.h"
 #include "game/view/scene/TestScene.h"
+#include "game/view/setting/SettingDialog.h"
+#include "game/view/setting/SettingDialogs.h"
 
 namespace quillmora {
 
 void registerScreens() {
     auto& scenes = sceneManager().factory();
     scenes.add<CityScene>(Scene::City);
+    scenes.add<LoadScene>(Scene::Load);
     scenes.add<DramaScene>(Scene::Drama);
     scenes.add<LoginScene>(Scene::Login);
     scenes.add<TestScene>(Scene::Test);
 
     auto& dialogs = dialogManager().factory();
+    dialogs.add<SettingDialog>(Dialog::Setting);
+    dialogs.add<SettingDialogs>(Dialog::Settings);
+    dialogs.add<FriendDialog>(Dialog::friends);
+    dialogs.add<FriendAdd>(Dialog::friendadd);
+    dialogs.add<MessageBox>(Dialog::messageBox);
+    dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<AlertDialog>(Dialog::alert);
     dialogs.add<PowerDialog>(Dialog::power);
 }

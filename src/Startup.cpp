@@ -1,9 +1,11 @@
 #include "Startup.h"
 
 #include "GameInstance.h"
+#include "GameMgr.h"
 #include "Screens.h"
 #include "game/audio/Audio.h"
 #include "game/data/Tables.h"
+#include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +18,10 @@ void startGame() {
         sharedManager().init();
         audio().bgm = sharedManager().readData(Config::bgm);
         audio().sound = sharedManager().readData(Config::sound);
-        GameInstance::startUp();
+        sceneManager().changeScene(Scene::Load, {GameInstance::startUp});
+#ifdef QUILLMORA_DEVELOPMENT
+        gameMgr().Init();
+#endif
     });
 }
 

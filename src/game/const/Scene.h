@@ -10,6 +10,11 @@ struct SceneName {
     std::string_view path;
 };
 
+struct LoadParam {
+    /// The second half of start-up, which follows the hot update.
+    Callback startUp = [] {};
+};
+
 struct BattleParam {
     /// The battle works on its own copy of this level's record.
     int levelId = 0;
@@ -31,7 +36,7 @@ struct FailureParam {
 
 namespace Scene {
 
-inline constexpr SceneName<> Load{"game.view.scene.LoadScene"};
+inline constexpr SceneName<LoadParam> Load{"game.view.scene.LoadScene"};
 inline constexpr SceneName<> Drama{"game.view.scene.DramaScene"};
 inline constexpr SceneName<> City{"game.view.scene.CityScene"};
 inline constexpr SceneName<BattleParam> Battle{"game.view.scene.BattleScene"};

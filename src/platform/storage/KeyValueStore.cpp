@@ -35,7 +35,7 @@ private:
 };
 
 KeyValueStore::KeyValueStore()
-    : path(device().writablePath + "save.db"), lock(std::make_unique<FolderLock>(device().writablePath)) {
+    : path(device().writablePath + fileName), lock(std::make_unique<FolderLock>(device().writablePath)) {
     if (!fs::exists(path))
         return;
     try {

@@ -21,6 +21,9 @@ struct SaveInUse : Error {
 /// file holds the last flush whole. It flushes once more when it is destroyed.
 class KeyValueStore {
 public:
+    /// In the writable folder. The names of its log and of damaged copies begin the same.
+    static constexpr const char* fileName = "save.db";
+
     /// A damaged file is moved aside and the store starts empty. Throws SaveInUse.
     KeyValueStore();
     ~KeyValueStore();

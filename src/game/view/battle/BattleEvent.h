@@ -2,6 +2,7 @@
 
 #include "game/view/battle/algorithm/ElementData.h"
 #include "platform/core/EventDispatcher.h"
+#include "sdk/DPayCenter.h"
 
 #include <string>
 
@@ -53,7 +54,7 @@ inline constexpr EventName<> FALL_COMPLETE{"fall complete"};
 inline constexpr EventName<std::optional<std::vector<GoodsRow>>> OnDropMonsterSkill{"OnDropMonsterSkill"};
 /// No line can be drawn any more.
 inline constexpr EventName<> NON_THREN{"non three"};
-inline constexpr EventName<> OnUpDataMoves{"updDataMoves"};
+inline constexpr EventName<> OnUpDataMoves = DPayCenter::movesGranted;
 inline constexpr EventName<std::string> OnBattleSpeak{"OnBattleSpeak"};
 inline constexpr EventName<> HideSkillInfoLayer{"hideSkillInfoLayer"};
 inline constexpr EventName<> PAUSE{"pause"};

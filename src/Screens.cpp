@@ -2,12 +2,16 @@
 
 #include "game/manager/DialogManager.h"
 #include "game/manager/SceneManager.h"
+#include "game/view/battle/BuyToolItemDialog.h"
+#include "game/view/battle/GiveUpDialog.h"
+#include "game/view/battle/OutOfMovesDialog.h"
 #include "game/view/comm/AlertDialog.h"
 #include "game/view/friend/FriendAdd.h"
 #include "game/view/friend/FriendDialog.h"
 #include "game/view/messagebox/GameExit.h"
 #include "game/view/messagebox/MessageBox.h"
 #include "game/view/power/PowerDialog.h"
+#include "game/view/scene/BattleScene.h"
 #include "game/view/scene/CityScene.h"
 #include "game/view/scene/DramaScene.h"
 #include "game/view/scene/LoadScene.h"
@@ -22,6 +26,7 @@ void registerScreens() {
     auto& scenes = sceneManager().factory();
     scenes.add<CityScene>(Scene::City);
     scenes.add<LoadScene>(Scene::Load);
+    scenes.add<BattleScene>(Scene::Battle);
     scenes.add<DramaScene>(Scene::Drama);
     scenes.add<LoginScene>(Scene::Login);
     scenes.add<TestScene>(Scene::Test);
@@ -35,6 +40,9 @@ void registerScreens() {
     dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<AlertDialog>(Dialog::alert);
     dialogs.add<PowerDialog>(Dialog::power);
+    dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
+    dialogs.add<GiveUpDialog>(Dialog::giveUp);
+    dialogs.add<OutOfMovesDialog>(Dialog::outOfMoves);
 }
 
 } // namespace quillmora

@@ -12,6 +12,8 @@ namespace quillmora {
 /// their column and row in the picture that the board was made from.
 class BoardTest : public GameTest {
 protected:
+    explicit BoardTest(HarnessOptions options = {}) : GameTest(std::move(options)) {}
+
     using Places = std::vector<MapCell>;
     using Events = std::vector<std::string>;
 

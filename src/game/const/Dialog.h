@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/Goal.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <string>
@@ -30,6 +31,20 @@ struct EmbattleParam {
     bool isTween = true;
 };
 
+struct BattleDialogParam {
+    /// As they stand now.
+    Goals data;
+    /// The level.
+    int id = 0;
+};
+
+struct BuyToolItemParam {
+    /// The goods on sale.
+    int index = 0;
+    /// Takes the number bought. Without it they go straight into the bag.
+    std::function<void(int)> addItem;
+};
+
 enum class ShopTab { diamonds, tools };
 
 struct ShopParam {
@@ -44,9 +59,9 @@ inline constexpr DialogName<> tollgate{"game.view.city.TollgateDialog"};
 inline constexpr DialogName<> tollgatestar{"game.view.city.TollgateStarDialog"};
 
 // The battle
-inline constexpr DialogName<> outOfMoves{"game.view.battle.OutOfMovesDialog"};
-inline constexpr DialogName<> giveUp{"game.view.battle.GiveUpDialog"};
-inline constexpr DialogName<> buyToolItem{"game.view.battle.BuyToolItemDialog"};
+inline constexpr DialogName<BattleDialogParam> outOfMoves{"game.view.battle.OutOfMovesDialog"};
+inline constexpr DialogName<BattleDialogParam> giveUp{"game.view.battle.GiveUpDialog"};
+inline constexpr DialogName<BuyToolItemParam> buyToolItem{"game.view.battle.BuyToolItemDialog"};
 
 // Heroes and chests
 inline constexpr DialogName<> drowth{"game.view.pet.DrowthDialog"};

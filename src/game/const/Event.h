@@ -2,6 +2,10 @@
 
 #include "platform/core/EventDispatcher.h"
 
+namespace quillmora {
+struct ToolHintData;
+}
+
 namespace quillmora::Event {
 
 // Whoever changes a saved total raises its event, and every counter on show reads the save again.
@@ -24,5 +28,8 @@ inline constexpr EventName<> UPDATA_BRISOLT_UI{"UPDATA_BRISOLT_UI"};
 inline constexpr EventName<> UPDATA_Akey_RECEIVE{"UPDATA_Akey_RECEIVE"};
 inline constexpr EventName<> UPDATA_Akey_OPEN{"UPDATA_Akey_OPEN"};
 inline constexpr EventName<> UPDATA_RAPID_ESCALATION{"UPDATA_RAPID_ESCALATION"};
+
+/// After every turn that did not win the battle.
+inline constexpr EventName<ToolHintData> zhadan{"zhadan"};
 
 } // namespace quillmora::Event

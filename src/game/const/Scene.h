@@ -10,6 +10,9 @@ struct SceneName {
     std::string_view path;
 };
 
+struct LevelMap;
+struct TollgateRow;
+
 struct LoadParam {
     /// The second half of start-up, which follows the hot update.
     Callback startUp = [] {};
@@ -18,6 +21,9 @@ struct LoadParam {
 struct BattleParam {
     /// The battle works on its own copy of this level's record.
     int levelId = 0;
+    /// A record and a map to play in place of the level's own, for trying them out.
+    std::shared_ptr<const TollgateRow> tollgate;
+    std::shared_ptr<const LevelMap> map;
 };
 
 /// What a battle has won: the count of each goods id.

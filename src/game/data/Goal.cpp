@@ -4,6 +4,8 @@
 #include "game/data/GoodsData.h"
 #include "game/data/TollgateData.h"
 
+#include <algorithm>
+
 namespace quillmora {
 
 bool Goal::isColour() const {
@@ -21,6 +23,11 @@ Goals goalsOf(const TollgateRow& tollgate) {
     for (const auto& [id, count] : tollgate.target)
         goals.push_back({id, count});
     return goals;
+}
+
+bool isAnyOpen(const Goals& goals, bool (Goal::*isOfKind)() const) {
+    return std::ranges::any_of(goals,
+                               [isOfKind](const Goal& goal) { return !goal.isMet() && (goal.*isOfKind)(); });
 }
 
 } // namespace quillmora

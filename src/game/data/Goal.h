@@ -29,5 +29,7 @@ struct Goal {
 using Goals = std::vector<Goal>;
 
 Goals goalsOf(const TollgateRow& tollgate);
+/// Whether a goal of a kind, such as `&Goal::isMonster`, is not yet met.
+bool isAnyOpen(const Goals& goals, bool (Goal::*isOfKind)() const);
 
 } // namespace quillmora

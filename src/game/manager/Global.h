@@ -15,6 +15,9 @@ struct Global {
     /// The level that was just opened, until the team dialog has shown it; else 0.
     int OPEN_LOCK_ID = 0;
 
+    /// The tool bar points at a tool only once.
+    bool wasToolHintShown = false;
+
     // What the player last touched in a battle, for the tutorial.
 
     /// The last touch on the board began on a cell.
@@ -29,8 +32,14 @@ inline Global& global() {
     return service<Global>();
 }
 
+/// What the analytics call the level chosen on the map.
+std::string taskName();
+
 /// The x of a layout made for the full design width, so that it is centred in the window.
 double offSetX();
+
+/// How far the middle 640, which holds everything to read or touch, is from the window's sides.
+double phoneMargin();
 
 inline double stageWidth() {
     return stageSize().width;

@@ -31,6 +31,11 @@ ActionHandle pulse(Node& node) {
     return RepeatScale(node, 1, 1, 1.15);
 }
 
+TimedAction popUp() {
+    return sequence(scaleToEx(0.15, {0.6, 1.5}), scaleToEx(0.1, {1.2, 0.6}), scaleToEx(0.1, {0.8, 1.2}),
+                    scaleTo(0.1, 1));
+}
+
 void EaseBack(Node& node, double seconds, Vector2D target, Callback onDone) {
     node.runAction(sequence(easeBackOut(moveTo(seconds, target)), call(std::move(onDone))));
 }

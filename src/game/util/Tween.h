@@ -14,6 +14,9 @@ ActionHandle RepeatMoveForCircle(Node& node, double speed, Rect rect, int firstC
 /// The slow pulse of a button that draws the eye.
 ActionHandle pulse(Node& node);
 
+/// How a speech bubble wobbles up to its full size.
+TimedAction popUp();
+
 void EaseBack(Node& node, double seconds, Vector2D target, Callback onDone = {});
 void scaleBock(Node& node, double seconds, double first, double second, Callback onDone = {});
 /// Calls back at the landing, before the squash.

@@ -8,6 +8,8 @@
 
 namespace quillmora {
 
+struct FiredSkill;
+
 /// A line under the finger, or the cells of a tool.
 struct LineData {
     /// In the order drawn.
@@ -52,6 +54,10 @@ inline constexpr EventName<> ENGINE_STOP{"engine stop"};
 inline constexpr EventName<> FALL_COMPLETE{"fall complete"};
 /// What the monster throws, perhaps an empty list. Nothing at all after a fall that followed no line.
 inline constexpr EventName<std::optional<std::vector<GoodsRow>>> OnDropMonsterSkill{"OnDropMonsterSkill"};
+/// The skills of the heroes whose gauges were full, perhaps none.
+inline constexpr EventName<std::vector<FiredSkill>> OnDropPetSkill{"OnDropPetSkill"};
+/// After each check of the goals: whether all are met.
+inline constexpr EventName<bool> OnBattleWin{"OnBattleWin"};
 /// No line can be drawn any more.
 inline constexpr EventName<> NON_THREN{"non three"};
 inline constexpr EventName<> OnUpDataMoves = DPayCenter::movesGranted;

@@ -62,7 +62,7 @@ void ElementLayer::setDefTypeFun(std::function<int()> getDefType) {
 }
 
 void ElementLayer::checkThreeWidgetInAll() {
-    if (!autoBubble.isThreeWidgetInAll() || autoBubble.findPath(Match::anyColours).empty())
+    if (!autoBubble.canEverHaveLine())
         giveUp();
     else if (autoBubble.findPath().empty())
         performWithDelay([this] { transposition(); }, shuffleDelay);
@@ -84,8 +84,7 @@ void ElementLayer::transposition() {
 void ElementLayer::giveUp() {
     TipsManager::ShowText(Language::No_Element_Can, 28);
     performWithDelay([] { dipatchGlobalEvent(BattleEvent::NON_THREN); }, givingUpDelay);
-    TalkingData::onTaskFailed(fmt::format("{}{}", Language::Statistics_Task, global().selChapterId),
-                              "没有能连接的元素");
+    TalkingData::onTaskFailed(taskName(), "没有能连接的元素");
 }
 
 void ElementLayer::userStartToTouch() {

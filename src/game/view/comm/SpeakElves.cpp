@@ -1,6 +1,7 @@
 #include "game/view/comm/SpeakElves.h"
 
 #include "game/manager/Global.h"
+#include "game/util/Tween.h"
 #include "platform/action/Actions.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -33,8 +34,7 @@ void SpeakElves::openHint(const std::string& text, Vector2D place, std::optional
     auto& label = child<Text>("imgbg/label");
     label.setDimensions({wide - textMargins, label.getContentSize().height});
     appear(text, place);
-    setScale(0.2).runAction(sequence(scaleToEx(0.15, {0.6, 1.5}), scaleToEx(0.1, {1.2, 0.6}),
-                                     scaleToEx(0.1, {0.8, 1.2}), scaleTo(0.1, 1)));
+    setScale(0.2).runAction(tween::popUp());
 }
 
 void SpeakElves::appear(const std::string& text, Vector2D place) {

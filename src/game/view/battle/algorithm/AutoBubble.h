@@ -32,6 +32,8 @@ public:
     Cells findPath(Match match = Match::oneColour) const;
     /// Whether some colour has three pieces that may connect.
     bool isThreeWidgetInAll() const;
+    /// Whether there are the pieces and the room for a line, if need be after a shuffle.
+    bool canEverHaveLine() const { return isThreeWidgetInAll() && !findPath(Match::anyColours).empty(); }
     /// The shuffle: swaps loose pieces until a line exists, or gives up. Gives the cells it touched.
     Cells transposition() const;
 

@@ -1,0 +1,107 @@
+#include "game/view/battle/GiveUpDialog.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Language.h"
+#include "game/const/Picture.h"
+#include "game/const/Sound.h"
+#include "game/data/TollgateData.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
+#include "game/manager/SceneManager.h"
+#include "game/manager/Stamina.h"
+#include "game/view/battle/BattleEvent.h"
+#include "game/view/comm/FlyToModel.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "sdk/QorvSdkData.h"
+#include "sdk/TalkingData.h"
+
+namespace quillmora {
+
+GiveUpDialog::GiveUpDialog(const BattleDialogParam& param)
+    : DialogBase("GiveUpDialog.csb"), level(tollgateData().at(param.id)) {}
+
+void GiveUpDialog::onEnter() {
+    dipatchGlobalEvent(BattleEvent::PAUSE);
+    child<Label>("Text_1").setString(Language::Time_out);
+    child<Label>("Text_2").setString(level.pointName);
+    child<Label>("Text_3").setString(level.power);
+
+    const ClickOptions silent{.isSound = false};
+    onClick(
+        child<Button>("closeButton"), [this] { goOn(); }, silent);
+    onClick(
+        child<Button>("Button_1").setTitleText(Language::Continue), [this] { goOn(); }, silent);
+    onClick(
+        child<Button>("Button_2").setTitleText(Language::Again), [this] { again(); }, silent);
+    onClick(
+        child<Button>("Button_3").setTitleText(Language::Give_Up), [this] { giveUp(); }, silent);
+    onClick(child<Button>("Button_4"), [this] {
+        audio().switchMusic(audio().bgm == 0);
+        showSwitches();
+    });
+    onClick(child<Button>("Button_5"), [this] {
+        audio().switchSound(audio().sound == 0);
+        showSwitches();
+    });
+    showSwitches();
+    QorvSdkData::showBanner();
+}
+
+void GiveUpDialog::onClosed() {
+    QorvSdkData::hideBanner();
+    dipatchGlobalEvent(BattleEvent::RESUME);
+}
+
+void GiveUpDialog::goOn() {
+    audio().playSound(Sound::SOUND_UI_READY_BACK);
+    close();
+}
+
+void GiveUpDialog::again() {
+    if (stamina::held() < level.power) {
+        dialogManager().open(Dialog::power);
+        return;
+    }
+    starBattle();
+    QorvSdkData::hideBanner();
+}
+
+void GiveUpDialog::starBattle() {
+    audio().playSound(Sound::SOUND_BATTLE_GIVEUP);
+    for (const char* button : {"Button_1", "Button_2", "Button_3"})
+        child<Button>(button).setButtonEnabled(false);
+
+    Node& icon = child("icon_physical");
+    const auto spendAndRestart = [icon = Weak(icon), id = level.id] {
+        // Closing the dialog during the flight calls the restart off.
+        if (icon)
+            icon->runAction(sequence(scaleTo(0.08, 0.65), call([] { audio().playSound(Sound::POWERUSE); }),
+                                     scaleTo(0.25, 0.5),
+                                     call([id] { sceneManager().changeScene(Scene::Battle, {id}); })));
+    };
+    FlyToModel(sceneManager().currentScene())
+        .flyDropModel(Picture::RES_POWER_IOCN_PNG,
+                      {.from = {phoneMargin() + 47, stageHeight() - 58},
+                       .to = icon.worldPosition(),
+                       .scale = 0.8,
+                       .endScale = 0.5,
+                       .riseHeight = 5,
+                       .riseTime = 0.3},
+                      spendAndRestart);
+}
+
+void GiveUpDialog::giveUp() {
+    TalkingData::onTaskFailed(taskName(), "放弃任务");
+    audio().playSound(Sound::SOUND_BATTLE_GIVEUP);
+    close();
+    sceneManager().changeScene(Scene::CollectedFailure, {level.id});
+}
+
+void GiveUpDialog::showSwitches() {
+    child("Button_4/music_2").setVisible(audio().bgm == 0);
+    child("Button_5/sound_2").setVisible(audio().sound == 0);
+}
+
+} // namespace quillmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/const/Dialog.h"
+#include "game/view/base/DialogBase.h"
+
+namespace quillmora {
+
+struct TollgateRow;
+
+/// Pauses the battle: go on, start the level again or give it up.
+class GiveUpDialog final : public DialogBase {
+public:
+    explicit GiveUpDialog(const BattleDialogParam& param);
+
+private:
+    void onEnter() override;
+    void onClosed() override;
+
+    void goOn();
+    void again();
+    void starBattle();
+    void giveUp();
+    void showSwitches();
+
+    const TollgateRow& level;
+};
+
+} // namespace quillmora

@@ -30,6 +30,13 @@ Size readPngSize(const std::string& path) {
     return {width, height};
 }
 
+Size readPictureSize(const std::string& path) {
+    if (!path.ends_with(".jpg"))
+        return readPngSize(path);
+    const Bitmap decoded = Bitmap::load(path);
+    return {decoded.width, decoded.height};
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Rgba fill)
@@ -56,7 +63,7 @@ void Bitmap::save(const std::string& path) const {
         throw Error("cannot write {}: {}", path, SDL_GetError());
 }
 
-Texture::Texture(std::string path) : path(std::move(path)), size(readPngSize(this->path)) {}
+Texture::Texture(std::string path) : path(std::move(path)), size(readPictureSize(this->path)) {}
 
 Texture::Texture(Bitmap bitmap) : size(bitmap.width, bitmap.height), bitmap(std::move(bitmap)) {}
 

@@ -31,7 +31,7 @@ void screen() {
         return;
     const std::string picture = device().writablePath + "/share.png";
     if (Renderer* renderer = environment().renderer)
-        renderer->captureScreen(picture);
+        guarded([&] { renderer->captureScreen(picture); });
     setShareContent(picture);
     openUmeng();
 }

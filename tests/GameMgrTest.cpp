@@ -1,0 +1,98 @@
+#include "GameMgr.h"
+
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace quillmora {
+namespace {
+
+using nlohmann::json;
+
+class GameMgrTest : public GameTest {
+protected:
+    GameMgrTest() {
+        if (gameMgr().port() == 0)
+            gameMgr().Init();
+        client.emplace(
+            network(), TcpListener::loopback, gameMgr().port(),
+            TcpConnection::Handlers{.onConnected = [this] { isConnected = true; },
+                                    .onData = [this](std::string_view bytes) { unread += bytes; }});
+        EXPECT_TRUE(runUntil([this] { return isConnected; }));
+    }
+
+    json nextReply() {
+        EXPECT_TRUE(runUntil([this] { return unread.find('\n') != std::string::npos; }, 600));
+        const std::string line = unread.substr(0, unread.find('\n') + 1);
+        unread.erase(0, line.size());
+        return json::parse(line);
+    }
+
+    json command(const std::string& text) {
+        client->send("run " + text + "\r\n");
+        return nextReply();
+    }
+
+    std::optional<TcpConnection> client;
+    bool isConnected = false;
+    std::string unread;
+};
+
+using ConsoleStartTest = GameTest;
+
+TEST_F(ConsoleStartTest, OnlyADevelopmentBuildListens) {
+#ifdef QUILLMORA_DEVELOPMENT
+    EXPECT_NE(gameMgr().port(), 0);
+#else
+    EXPECT_EQ(gameMgr().port(), 0);
+#endif
+}
+
+TEST_F(GameMgrTest, ReadsAndChangesTheSave) {
+    EXPECT_EQ(command("save('diamond', 77) save('items', {['65'] = 4}) kept = read('diamond')"), nullptr);
+    EXPECT_EQ(saved(Config::Storage), (ItemCounts{{65, 4}}));
+    EXPECT_EQ(command("{kept + 0.5, read('items'), '名'}"), json::parse(R"([77.5, {"65": 4}, "名"])"));
+    EXPECT_EQ(command("save('items', {}) save('friendInfo', {})"), nullptr);
+    EXPECT_TRUE(saved(Config::Storage).empty());
+}
+
+TEST_F(GameMgrTest, OpensScreensFindsTheirNodesAndTouchesThem) {
+    command(
+        "changeScene('game.view.scene.LoginScene') open('game.view.comm.AlertDialog', {okText = 'Fine'})");
+    run(popInSeconds);
+    EXPECT_EQ(command("{scene(), dialog()}"), json::array({"game.view.scene.LoginScene", "AlertDialog"}));
+
+    const json button =
+        command("for _, n in ipairs(nodes()) do if n.text == 'Fine' then b = n return n end end");
+    EXPECT_TRUE(button["path"].get<std::string>().ends_with("/Button_1")) << button;
+    command("for _, phase in ipairs{'began', 'ended'} do touch(phase, b.x + b.w / 2, b.y + b.h / 2) end");
+    run(0.2);
+    EXPECT_EQ(command("dialog()"), "");
+
+    render();
+    command("screenshot('" + writablePath() + "shot.png')");
+    EXPECT_TRUE(std::filesystem::exists(writablePath() + "shot.png"));
+}
+
+TEST_F(GameMgrTest, AFailureIsAnsweredAndLoggedAndTheGameGoesOn) {
+    EXPECT_TRUE(command("not lua!").contains("error"));
+    EXPECT_TRUE(takeErrors().at(0).starts_with("Invalid CMD! not lua!"));
+    for (const char* text : {"io.open('x')", "os.exit()", "require('x')", "dofile('x')", "load('')",
+                             "error({})", "while true do end", "t = {} t.t = t return t", "read('nothing')",
+                             "save('diamond', 'x')", "touch('began')", "open('no.such.Dialog')"}) {
+        EXPECT_TRUE(command(text).contains("error")) << text;
+        EXPECT_EQ(takeErrors().size(), 1U) << text;
+    }
+    EXPECT_EQ(command("1 + 1"), 2);
+}
+
+TEST_F(GameMgrTest, OfTwoCommandsInOneFrameOnlyTheSecondRuns) {
+    client->send("run first = true\nrun first == nil\n");
+    EXPECT_TRUE(nextReply().contains("error"));
+    EXPECT_EQ(nextReply(), true);
+}
+
+} // namespace
+} // namespace quillmora

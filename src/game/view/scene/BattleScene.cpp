@@ -61,7 +61,7 @@ BattleScene::BattleScene(const BattleParam& param)
       battleControl(field), turnChain(field), victory(field) {
     leftTopBtn.stageLeftTop({phoneMargin(), 0}).setLocalZOrder(panelZOrder);
     rigthTopBtn.stageRightTop({-phoneMargin(), 0}).setLocalZOrder(panelZOrder);
-    starbar.stageTop({48, -4});
+    starbar.stageTop({48, 3});
     clsToolBar.stageBottom();
 
     addEventListener(BattleEvent::HideSkillInfoLayer, [this] { onPauseButton(); });

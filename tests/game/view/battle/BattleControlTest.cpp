@@ -1,0 +1,244 @@
+#include "game/const/Color.h"
+#include "game/const/Sound.h"
+#include "game/view/battle/panel/SkillInfoLayer.h"
+#include "game/view/battle/panel/StarBar.h"
+#include "game/view/comm/Role.h"
+#include "platform/core/Scheduler.h"
+#include "sdk/DPayCenter.h"
+#include "support/BattleTest.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int red = 2;
+constexpr int green = 3;
+/// A red hero whose row skill needs 16 pieces, and a green one.
+constexpr int redHero = 1061;
+constexpr int greenHero = 1121;
+
+/// The yellow row under it keeps a line on the board, whatever falls in.
+const BoardRows redRows{"R R R R R R R", "R R R R R R R", "R R R R R R R", "Y Y Y"};
+
+class BattleControlTest : public BattleTest {
+protected:
+    /// The first cells of `redRows`, winding from its top left corner.
+    static Places redLine(int length) {
+        Places line;
+        for (int at = 0; at < length; ++at)
+            line.push_back({at / 7 % 2 == 0 ? at % 7 : 6 - at % 7, at / 7});
+        return line;
+    }
+    static int charge(int colour) { return parts().petSkillInfo.getCharge(colour); }
+    void paintRed(int rows) {
+        for (const MapCell place : redLine(7 * rows))
+            board->dropGoods(cell(place.x, place.y), goodsData().at(red));
+    }
+
+    /// Plays the line and checks that its turn ends once, when nothing is left in the air.
+    void expectCleanTurn(const Places& line) {
+        int turnEnds = 0;
+        scene().addEventListener(BattleEvent::FALL_COMPLETE, [&] { ++turnEnds; });
+        trace(line);
+        release();
+        const double deadline = scheduler().now() + 30;
+        const auto isEmptied = [this] { return !cell(1, 0).widget; };
+        bool wasEmptied = false;
+        while (battle().control().getAttackLen() > 0 || board->eliminateWidget.isBusy()) {
+            ASSERT_TRUE(isEmptied() || !wasEmptied) << "the board fell too soon";
+            wasEmptied = isEmptied();
+            ASSERT_LT(scheduler().now(), deadline);
+            step();
+        }
+        awaitTurn();
+        run(3);
+        EXPECT_EQ(turnEnds, 1);
+        EXPECT_EQ(flyingPieces(), 0);
+        Node::removeEventListener(BattleEvent::FALL_COMPLETE);
+    }
+};
+
+TEST_F(BattleControlTest, ALineDealsWhatItsPreviewSays) {
+    struct Case {
+        int length;
+        int damage;
+        double ratio;
+    };
+    field({"hp = 9000"});
+    for (const auto [length, damage, ratio] :
+         {Case{5, 250, 1}, Case{6, 360, 1.2}, Case{10, 750, 1.5}, Case{15, 1500, 2}}) {
+        SCOPED_TRACE(length);
+        start(redRows);
+        trace(redLine(length));
+        const Label& label = monster().hpBar.getHpLable();
+        EXPECT_EQ(label.getString(), fmt::format("{}/9000", damage));
+        EXPECT_EQ(label.getTextColor(), Color::hpColor(ratio));
+        EXPECT_EQ(scene().eLayer.child("ratioSprite").isVisible(), ratio > 1);
+
+        release();
+        awaitTurn();
+        EXPECT_NEAR(monster().getHp(), 9000 - damage, 1e-6);
+        EXPECT_FALSE(scene().eLayer.child("ratioSprite").isVisible());
+    }
+}
+
+TEST_F(BattleControlTest, AHeroAttacksOnceWithItsOwnStrengthAndItsSkillsFactor) {
+    recruit({redHero});
+    field({"hp = 9000"});
+    start({"R R h", "Y Y Y"});
+    const RoleRow& hero = roleData().at(redHero);
+    playLine(redLine(3));
+    EXPECT_NEAR(monster().getHp(), 9000 - hero.attack * (2 + 6), 1e-6);
+    EXPECT_EQ(speaker().timesPlayed(Sound::lookup(hero.attackSound)), 1);
+}
+
+TEST_F(BattleControlTest, TheImmuneColourBouncesOffButStillCharges) {
+    recruit({redHero});
+    field({"hp = 500, immunity = 2"});
+    start(redRows);
+    trace(redLine(10));
+    EXPECT_EQ(monster().hpBar.getHpLable().getString(), "0/500");
+    EXPECT_FALSE(scene().eLayer.child("ratioSprite").isVisible());
+    release();
+    awaitTurn();
+    EXPECT_EQ(monster().getHp(), 500);
+    EXPECT_EQ(charge(red), 10);
+    EXPECT_GT(speaker().timesPlayed(Sound::SOUND_BATTLE_IMMUNITY), 0);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_BATTLE_UNDERATTACK), 0);
+}
+
+TEST_F(BattleControlTest, OnlyTheFirstAcceptedLineCostsStamina) {
+    const int power = saved(Config::POWER);
+    start(redRows);
+    playLine(redLine(2));
+    EXPECT_EQ(saved(Config::POWER), power);
+    EXPECT_EQ(parts().goals.getMoves(), 20);
+
+    playLine({{0, 3}, {1, 3}, {2, 3}});
+    playLine({{4, 0}, {5, 0}, {6, 0}});
+    EXPECT_EQ(saved(Config::POWER), power - level.power);
+    EXPECT_EQ(parts().goals.getMoves(), 18);
+    EXPECT_EQ(dPayCenter().gameNumber, 1);
+}
+
+TEST_F(BattleControlTest, TheTurnWaitsForPiecesThatThePreviewDidNotCount) {
+    const std::vector<std::pair<const char*, BoardRows>> cases{
+        {"the line uncovers a piece that its blast takes", {"R R h G", "*", "Y Y Y"}},
+        {"a neighbour hit uncovers one", {"R R h G G", "      &", "Y Y Y"}},
+        {"every piece of the line is covered", {"R R R", "* * *", "Y Y Y"}},
+        {"a conversion recolours what a blast takes", {"R x h G G", "G G G", "Y Y Y"}},
+        {"a keg blasts on long after the first pieces have landed",
+         {"R R h K G G G", "G G G G G G G", "# # # # # # G", "# # # # # # G", "# # # # # # G",
+          "# # # # G G G"}},
+    };
+    field({"hp = 90000"});
+    for (const bool hasHeroes : {false, true}) {
+        if (hasHeroes)
+            recruit({redHero, greenHero});
+        for (const auto& [name, rows] : cases) {
+            SCOPED_TRACE(name);
+            start(rows);
+            expectCleanTurn(redLine(3));
+        }
+    }
+}
+
+TEST_F(BattleControlTest, OverkillTakesTheDeadOutAndNeverSkipsALivingMonster) {
+    field({"hp = 50", "hp = 50, drop = { { id = 114, count = 2 } }", "hp = 150", "hp = 400, immunity = 3"});
+    start(redRows);
+    const std::vector<Monster*> queue = parts().monsters.all();
+
+    playLine(redLine(3));
+    EXPECT_EQ(parts().monsters.all(), (std::vector{queue[2], queue[3]}));
+    EXPECT_EQ(monster().getHp(), 100);
+    EXPECT_TRUE(monster().isVisible());
+    EXPECT_EQ(parts().goals.getGoals().front().num, 2);
+    EXPECT_EQ(parts().goals.getGoods(), (Loot{{114, 2}}));
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_FLY), 1);
+
+    paintRed(1);
+    playLine(redLine(3));
+    run(0.5);
+    EXPECT_EQ(parts().monsters.all(), std::vector{queue[3]});
+    EXPECT_EQ(monster().getHp(), 350);
+    EXPECT_EQ(monster().getPosition().y, parts().monsters.endPoint().y);
+    EXPECT_EQ(parts().monsters.defType(), green);
+}
+
+TEST_F(BattleControlTest, ALineThatMatchesTheHealthExactlyKills) {
+    // Seven shares of 90 * 1.2 do not add up to 756 in binary.
+    recruit({redHero});
+    field({fmt::format("hp = {}", roleData().at(redHero).attack * 7 * 6 / 5)});
+    start(redRows);
+    playLine(redLine(7));
+    EXPECT_TRUE(parts().monsters.all().empty());
+}
+
+TEST_F(BattleControlTest, AGaugeNeitherLosesNorKeepsChargeFromAPreview) {
+    recruit({redHero, greenHero});
+    start(redRows);
+    playLine(redLine(14));
+    ASSERT_EQ(charge(red), 14);
+
+    paintRed(1);
+    trace(redLine(5));
+    EXPECT_EQ(charge(red), 16);
+    for (const int column : {3, 2, 1, 0})
+        moveOnto({column, 0});
+    EXPECT_EQ(charge(red), 15);
+    release();
+    EXPECT_EQ(charge(red), 14);
+
+    trace(redLine(5));
+    release(TouchPhase::cancelled);
+    EXPECT_EQ(charge(red), 14);
+    EXPECT_FALSE(parts().pets.at(red)->isGlowing());
+
+    start({"R R R h G G", "Y Y Y"});
+    trace(redLine(4));
+    EXPECT_EQ(charge(green), 2);
+    EXPECT_TRUE(parts().pets.at(green)->isGlowing());
+    moveOnto({2, 0});
+    EXPECT_EQ(charge(green), 0);
+    EXPECT_FALSE(parts().pets.at(green)->isGlowing());
+    release();
+    awaitTurn();
+    EXPECT_EQ(charge(green), 0);
+    EXPECT_EQ(charge(red), 3);
+}
+
+TEST_F(BattleControlTest, APieceScoresByHowManyOfItsColourHaveYetToLand) {
+    const int base = level.score.base;
+    start(redRows);
+    playLine(redLine(6));
+    run(2);
+    EXPECT_NEAR(parts().starbar.getScore(), base * (1.2 + 5), 1e-6);
+
+    field({"hp = 9000"});
+    start(redRows);
+    playLine(redLine(6));
+    run(2);
+    EXPECT_NEAR(parts().starbar.getScore(), base * 1.2 * 6, 1e-6);
+    EXPECT_EQ(parts().starbar.getStar(), 1);
+}
+
+TEST_F(BattleControlTest, GoalsCountColoursObstaclesAndPaidPieces) {
+    constexpr int crate = 12;
+    level.target = {{red, 5}, {Config::DIANMOND_ID1, 2}, {crate, 1}};
+    start({"R R R", "c D c", "Y Y Y"});
+    playLine(redLine(3));
+    EXPECT_EQ(parts().goals.getGoals(), (Goals{{red, 2}, {Config::DIANMOND_ID1, 1}, {crate, 0}}));
+    EXPECT_EQ(parts().goals.getGoods(), (Loot{{Config::DIANMOND_ID1, 1}}));
+
+    run(2);
+    const auto slot = [](const std::string& name) {
+        return battle().GetChildByScene(
+            std::vector<std::string>{"node_goals_base", std::string("Panel_") + name.back(), name});
+    };
+    EXPECT_EQ(dynamic_cast<Label&>(*slot("Text_1")).getString(), "2");
+    EXPECT_TRUE(slot("Text_1")->isShowing());
+    EXPECT_FALSE(slot("Text_3")->isShowing());
+    EXPECT_TRUE(slot("guo_3")->isShowing());
+}
+
+} // namespace
+} // namespace quillmora

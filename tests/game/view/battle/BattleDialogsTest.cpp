@@ -1,0 +1,155 @@
+#include "game/const/Sound.h"
+#include "game/view/battle/panel/MovesPanel.h"
+#include "support/BattleTest.h"
+
+namespace quillmora {
+namespace {
+
+class BattleDialogsTest : public BattleTest {
+protected:
+    BattleDialogsTest() : BattleTest({.platform = "android"}) {}
+
+    void pause() {
+        tap(pauseButton());
+        run(popInSeconds);
+    }
+    void playLastMove() {
+        level.moves = 1;
+        start({"R R R", "Y Y Y"});
+        trace({{0, 0}, {1, 0}, {2, 0}});
+        release();
+    }
+    void runOutOfMoves() {
+        playLastMove();
+        ASSERT_TRUE(runUntil([] { return isOpen(Dialog::outOfMoves); }));
+        run(popInSeconds);
+    }
+    bool hostHeard(std::string_view text) {
+        return std::ranges::any_of(host().takeCalls(), [text](const std::string& call) {
+            return call.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(BattleDialogsTest, PauseHoldsTheFallAndTheMonster) {
+    field({"hp = 9000"});
+    start({"R R R", "Y Y Y"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    pause();
+    EXPECT_TRUE(hostHeard("adPause"));
+    run(5);
+    EXPECT_FALSE(cell(0, 0).widget);
+    EXPECT_TRUE(monster().isPaused());
+
+    press("Button_1");
+    awaitTurn();
+    EXPECT_FALSE(monster().isPaused());
+}
+
+TEST_F(BattleDialogsTest, TheSwitchesAreSaved) {
+    start({"Y Y Y"});
+    pause();
+    press("Button_4");
+    press("Button_5");
+    EXPECT_EQ(speaker().music(), "");
+    EXPECT_TRUE(dialog().child("Button_4/music_2").isVisible());
+    EXPECT_EQ(saved(Config::sound), 0);
+    press("Button_4");
+    EXPECT_EQ(speaker().music(), Sound::MUSIC_BATTLE_BGM.text());
+    EXPECT_EQ(saved(Config::bgm), 1);
+}
+
+TEST_F(BattleDialogsTest, GivingUpInTheMiddleOfARemovalLeavesNothingBehind) {
+    field({"hp = 9000"});
+    start({"R R h K G G G", "G G G G G G G", "G G G G G G G"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    pause();
+    ASSERT_TRUE(board->eliminateWidget.isBusy());
+    press("Button_3");
+    run(5);
+    EXPECT_EQ(lost->id, level.id);
+    EXPECT_EQ(flyingPieces(), 0);
+    EXPECT_TRUE(hostHeard("Level1001_放弃任务"));
+}
+
+TEST_F(BattleDialogsTest, AgainNeedsTheStaminaButTakesNone) {
+    start({"Y Y Y"});
+    const Weak<BaseScene> first = scene();
+    pause();
+    save(Config::POWER, level.power - 1);
+    press("Button_2");
+    ASSERT_TRUE(isOpen(Dialog::power));
+    dialog().close();
+
+    save(Config::POWER, level.power);
+    press("Button_2");
+    press("closeButton");
+    run(3);
+    EXPECT_TRUE(first);
+
+    pause();
+    press("Button_2");
+    run(3);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(isOn(Scene::Battle));
+    EXPECT_EQ(saved(Config::POWER), level.power);
+}
+
+TEST_F(BattleDialogsTest, AContinueTakesAStoneBeforeDiamonds) {
+    struct Case {
+        int stones;
+        int diamonds;
+        const char* price;
+        int stonesLeft;
+        int diamondsLeft;
+    };
+    for (const auto& [stones, diamonds, price, stonesLeft, diamondsLeft] :
+         {Case{2, 100, "1 (2)", 1, 100}, Case{0, 100, "100", 0, 0}}) {
+        save(Config::Relive, stones);
+        save(Config::DIAMOND, diamonds);
+        runOutOfMoves();
+        EXPECT_TRUE(hostHeard("Level1001_元素"));
+        EXPECT_EQ(textAt("Text_5"), price);
+        EXPECT_EQ(textAt("Text_1"), "999");
+        press("Button_1");
+        awaitTurn();
+        run(0.5);
+        EXPECT_EQ(parts().movesUi.child<Label>("Panel_1/Text_1").getString(), "5");
+        EXPECT_EQ(saved(Config::Relive), stonesLeft);
+        EXPECT_EQ(saved(Config::DIAMOND), diamondsLeft);
+    }
+}
+
+TEST_F(BattleDialogsTest, TooFewDiamondsOpenTheShopAndStopTheCountdown) {
+    save(Config::Relive, 0);
+    save(Config::DIAMOND, 99);
+    runOutOfMoves();
+    press("Button_1");
+    run(12);
+    EXPECT_TRUE(isOpen(Dialog::shop));
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(saved(Config::DIAMOND), 99);
+}
+
+TEST_F(BattleDialogsTest, TheOfferWaitsForAPauseAndRunsOutInNineSeconds) {
+    playLastMove();
+    ASSERT_TRUE(runUntil([this] { return board->isAtRest(); }));
+    run(0.5);
+    EXPECT_TRUE(hostHeard("task_failed"));
+    pause();
+    run(15);
+    EXPECT_FALSE(isOpen(Dialog::outOfMoves));
+    press("Button_1");
+    ASSERT_TRUE(runUntil([] { return isOpen(Dialog::outOfMoves); }, 1));
+
+    run(8.9);
+    EXPECT_EQ(textAt("Text_9"), "0");
+    run(0.2);
+    EXPECT_TRUE(isOn(Scene::CollectedFailure));
+    EXPECT_TRUE(hostHeard("adGift"));
+}
+
+} // namespace
+} // namespace quillmora

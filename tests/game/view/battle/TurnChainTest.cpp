@@ -1,0 +1,128 @@
+#include "game/const/Language.h"
+#include "game/view/battle/panel/SkillInfoLayer.h"
+#include "game/view/comm/Role.h"
+#include "support/BattleTest.h"
+
+namespace quillmora {
+namespace {
+
+class TurnChainTest : public BattleTest {
+protected:
+    /// Plays any line of three.
+    void playHint() {
+        Places line;
+        for (const ElementData* hinted : board->autoBubble.findPath())
+            line.push_back({hinted->x - Grid::firstColumn, Grid::generationRow - 1 - hinted->y});
+        playLine(line);
+    }
+    Cells cellsWhere(const std::function<bool(const WidgetData&)>& test) const {
+        Cells cells = board->data.data;
+        std::erase_if(cells, [&](const ElementData* at) { return !at->widget || !test(*at->widget); });
+        return cells;
+    }
+
+    const BoardRows roomy = BoardRows(7, "? ? ? ? ? ? ?");
+};
+
+TEST_F(TurnChainTest, TheIntroTakesEveryTouch) {
+    enterBattle({"R R R", "Y Y Y"});
+    run(2);
+    ASSERT_TRUE(board->isReady());
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    tap(pauseButton());
+    EXPECT_EQ(parts().goals.getMoves(), level.moves);
+    EXPECT_FALSE(isOpen(Dialog::giveUp));
+}
+
+TEST_F(TurnChainTest, AMonsterThrowsOnItsTurnsAndToolsDoNotCount) {
+    save(Config::POINT, 1010);
+    field({"hp = 90000, skill = { { id = 25, times = 2 }, { id = 36, times = 2 } }"});
+    start(roomy);
+    const auto covered = [this] {
+        return cellsWhere([](const WidgetData& piece) { return piece.pang.has_value(); });
+    };
+    const auto pacMen = [this] {
+        return cellsWhere(
+            [](const WidgetData& piece) { return piece.eliminate.widgetID == WidgetKind::pacMan; });
+    };
+
+    playHint();
+    useTool(Config::TOOL_BRUSH, {0, 0});
+    EXPECT_TRUE(covered().empty());
+    playHint();
+    ASSERT_EQ(covered().size(), 1);
+    ASSERT_EQ(pacMen().size(), 1);
+    EXPECT_NE(covered(), pacMen());
+}
+
+TEST_F(TurnChainTest, FullGaugesDropTheirSkillsOnTheHighestPieces) {
+    recruit({1061, 1121});
+    start(roomy);
+    for (const int colour : {2, 3})
+        parts().petSkillInfo.setKillTypePercentage(colour, 99);
+    parts().petSkillInfo.keepCharges();
+    playHint();
+
+    const Cells skilled = cellsWhere([](const WidgetData& piece) { return piece.skill.has_value(); });
+    ASSERT_EQ(skilled.size(), 2);
+    for (const ElementData* at : skilled) {
+        EXPECT_EQ(at->y, 7);
+        EXPECT_EQ(at->widget->skill->id, parts().pets.at(at->widget->eliminate.type)->data.skill);
+        EXPECT_EQ(parts().petSkillInfo.getCharge(at->widget->eliminate.type), 0);
+    }
+}
+
+TEST_F(TurnChainTest, WithNoCellForThrowsOrSkillsTheTurnGoesOn) {
+    recruit({1061});
+    field({"hp = 90000, skill = { { id = 25, times = 1 } }"});
+    start({"R R R", "* * *", "Y Y Y", "* * *"});
+    parts().petSkillInfo.setKillTypePercentage(2, 99);
+    parts().petSkillInfo.keepCharges();
+    dipatchGlobalEvent(BattleEvent::FALL_COMPLETE);
+    EXPECT_EQ(parts().petSkillInfo.getCharge(2), 0);
+    EXPECT_TRUE(cellsWhere([](const WidgetData& piece) { return piece.skill || piece.isSealed(); }).empty());
+}
+
+TEST_F(TurnChainTest, ATapOnAHeroShowsTheCardsUntilTheNextTapOrAPause) {
+    recruit({1061});
+    start(roomy);
+    const Vector2D hero = parts().pets.at(2)->getPosition() + Vector2D{0, 60};
+    const SkillInfoLayer& cards = parts().petSkillInfo;
+    tap(hero);
+    EXPECT_TRUE(cards.isInfoVisible());
+    tap(Vector2D{320, 200});
+    EXPECT_FALSE(cards.isInfoVisible());
+    tap(hero);
+    tap(pauseButton());
+    EXPECT_FALSE(cards.isInfoVisible());
+    EXPECT_TRUE(isOpen(Dialog::giveUp));
+}
+
+TEST_F(TurnChainTest, AContinueShufflesABoardWithoutALine) {
+    level.moves = 0;
+    enterBattle({"R G R G R G B"});
+    ASSERT_TRUE(runUntil([] { return isOpen(Dialog::outOfMoves); }));
+    run(popInSeconds);
+    press("Button_1");
+    awaitTurn();
+    EXPECT_EQ(parts().goals.getMoves(), 5);
+    EXPECT_FALSE(board->autoBubble.findPath().empty());
+}
+
+TEST_F(TurnChainTest, ABoardThatCanNeverHaveALineIsLostWithoutAnOfferOfMoves) {
+    for (const int moves : {0, 10}) {
+        level.moves = moves;
+        enterBattle({"R G # R G # B"});
+        ASSERT_TRUE(runUntil([] { return !tips().empty(); }));
+        EXPECT_EQ(tips().front(), Language::No_Element_Can.text());
+        run(2.1);
+        EXPECT_TRUE(isOn(Scene::Battle));
+        EXPECT_FALSE(isOpen(Dialog::outOfMoves));
+        run(0.2);
+        EXPECT_TRUE(isOn(Scene::CollectedFailure));
+    }
+}
+
+} // namespace
+} // namespace quillmora

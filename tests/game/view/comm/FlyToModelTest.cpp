@@ -1,0 +1,65 @@
+#include "game/view/comm/FlyToModel.h"
+
+#include "game/const/Sound.h"
+#include "platform/core/Scheduler.h"
+#include "support/GameTest.h"
+
+namespace quillmora {
+namespace {
+
+class FlyToModelTest : public GameTest {
+protected:
+    void send(int expected) {
+        flights.flyPetMonsterModel({goodsData().at(2), {100, 100}},
+                                   {.toPoint = {200, 700},
+                                    .endPoint = {320, 900},
+                                    .allLen = expected,
+                                    .powerCompleteHandler = [this] { ++attacks; },
+                                    .flyMonstModel = [this] { landings.push_back(scheduler().now()); }});
+    }
+
+    FlyToModel flights{scene()};
+    int attacks = 0;
+    std::vector<double> landings;
+};
+
+TEST_F(FlyToModelTest, AColourWaitsForItsLastPieceAndLeavesAsOneVolley) {
+    send(3);
+    send(3);
+    run(2);
+    EXPECT_EQ(attacks, 0);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_BATTLE_COLLECT), 1);
+
+    send(3);
+    run(2);
+    EXPECT_EQ(attacks, 1);
+    ASSERT_EQ(landings.size(), 3);
+    EXPECT_NEAR(landings.back() - landings.front(), 0.16, stepSeconds);
+    EXPECT_TRUE(scene().roleLayer.getChildren().empty());
+}
+
+TEST_F(FlyToModelTest, FewerOrMorePiecesThanExpectedAllLand) {
+    for (const int expected : {0, 1, 5}) {
+        landings.clear();
+        send(expected);
+        run(2);
+        send(expected);
+        flights.finishGathering();
+        run(2);
+        EXPECT_EQ(landings.size(), 2) << expected;
+        flights.resetGathering();
+    }
+}
+
+TEST_F(FlyToModelTest, AFlightEndsWithItsScene) {
+    bool hasLanded = false;
+    const BaseScene& old = scene();
+    sceneManager().changeScene(Scene::Drama, {}, SceneManager::fade);
+    ASSERT_TRUE(old.isRunning());
+    flights.flyDropModel(goodsData().at(2).frame(), {}, [&] { hasLanded = true; });
+    run(3);
+    EXPECT_FALSE(hasLanded);
+}
+
+} // namespace
+} // namespace quillmora

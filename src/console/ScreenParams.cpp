@@ -2,6 +2,7 @@
 
 #include "game/const/Dialog.h"
 #include "game/const/Scene.h"
+#include "game/data/TollgateData.h"
 #include "platform/core/Error.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,10 @@ std::any screenParam(std::string_view path, const nlohmann::json& fields) {
             .levelId = number("levelId"), .scoreVar = number("scoreVar"), .starNum = number("starNum")};
     if (path == Scene::CollectedFailure.path)
         return FailureParam{number("id")};
+    if (path == Dialog::giveUp.path || path == Dialog::outOfMoves.path)
+        return BattleDialogParam{goalsOf(tollgateData().at(number("id"))), number("id")};
+    if (path == Dialog::buyToolItem.path)
+        return BuyToolItemParam{number("index")};
     if (path == Dialog::Embattle.path)
         return EmbattleParam{number("Id"), fields.value("isTween", true)};
     if (path == Dialog::shop.path)

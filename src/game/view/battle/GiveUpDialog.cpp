@@ -11,6 +11,7 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/Stamina.h"
 #include "game/view/battle/BattleEvent.h"
+#include "game/view/comm/AudioSwitches.h"
 #include "game/view/comm/FlyToModel.h"
 #include "platform/action/Actions.h"
 #include "platform/ui/Button.h"
@@ -37,15 +38,7 @@ void GiveUpDialog::onEnter() {
         child<Button>("Button_2").setTitleText(Language::Again), [this] { again(); }, silent);
     onClick(
         child<Button>("Button_3").setTitleText(Language::Give_Up), [this] { giveUp(); }, silent);
-    onClick(child<Button>("Button_4"), [this] {
-        audio().switchMusic(audio().bgm == 0);
-        showSwitches();
-    });
-    onClick(child<Button>("Button_5"), [this] {
-        audio().switchSound(audio().sound == 0);
-        showSwitches();
-    });
-    showSwitches();
+    wireAudioSwitches(child<Button>("Button_4"), child<Button>("Button_5"));
     QorvSdkData::showBanner();
 }
 
@@ -97,11 +90,6 @@ void GiveUpDialog::giveUp() {
     audio().playSound(Sound::SOUND_BATTLE_GIVEUP);
     close();
     sceneManager().changeScene(Scene::CollectedFailure, {level.id});
-}
-
-void GiveUpDialog::showSwitches() {
-    child("Button_4/music_2").setVisible(audio().bgm == 0);
-    child("Button_5/sound_2").setVisible(audio().sound == 0);
 }
 
 } // namespace quillmora

@@ -20,7 +20,6 @@ private:
     void again();
     void starBattle();
     void giveUp();
-    void showSwitches();
 
     const TollgateRow& level;
 };

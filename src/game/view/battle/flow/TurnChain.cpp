@@ -25,8 +25,7 @@ TurnChain::TurnChain(const Battlefield& field) : field(field), flights(field.sce
         if (!isWon)
             startTurn();
     });
-    scene.addEventListener(BattleEvent::OnUpDataMoves,
-                           [&field] { field.elementLayer.checkThreeWidgetInAll(); });
+    scene.addEventListener(BattleEvent::OnUpDataMoves, [this] { OnUpDataMoves(); });
     scene.addEventListener(BattleEvent::NON_THREN, [this] { nonThree(); });
 }
 
@@ -87,9 +86,15 @@ void TurnChain::OnDropPetSkill(const std::vector<FiredSkill>& skills) {
 void TurnChain::startTurn() {
     isfall = false;
     // Moves are offered only for a board on which they can be played.
-    if (field.goals.getMoves() == 0 && field.elementLayer.autoBubble.canEverHaveLine())
+    awaitsMoves = field.goals.getMoves() == 0 && field.elementLayer.autoBubble.canEverHaveLine();
+    if (awaitsMoves)
         field.goals.collectedFailure();
     else
+        field.elementLayer.checkThreeWidgetInAll();
+}
+
+void TurnChain::OnUpDataMoves() {
+    if (std::exchange(awaitsMoves, false))
         field.elementLayer.checkThreeWidgetInAll();
 }
 

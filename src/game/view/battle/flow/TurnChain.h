@@ -19,12 +19,15 @@ private:
     void checkPacman();
     void OnDropPetSkill(const std::vector<FiredSkill>& skills);
     void startTurn();
+    void OnUpDataMoves();
     void nonThree();
 
     const Battlefield& field;
     FlyToModel flights;
     /// The monster has had its turn.
     bool isfall = false;
+    /// The turn cannot start until more moves are bought.
+    bool awaitsMoves = false;
 };
 
 } // namespace quillmora

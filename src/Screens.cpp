@@ -6,6 +6,7 @@
 #include "game/view/battle/GiveUpDialog.h"
 #include "game/view/battle/OutOfMovesDialog.h"
 #include "game/view/comm/AlertDialog.h"
+#include "game/view/embattle/EmbattleDialog.h"
 #include "game/view/friend/FriendAdd.h"
 #include "game/view/friend/FriendDialog.h"
 #include "game/view/messagebox/GameExit.h"
@@ -13,6 +14,8 @@
 #include "game/view/power/PowerDialog.h"
 #include "game/view/scene/BattleScene.h"
 #include "game/view/scene/CityScene.h"
+#include "game/view/scene/CollectedFailureScene.h"
+#include "game/view/scene/CollectedWinScene.h"
 #include "game/view/scene/DramaScene.h"
 #include "game/view/scene/LoadScene.h"
 #include "game/view/scene/LoginScene.h"
@@ -27,6 +30,8 @@ void registerScreens() {
     scenes.add<CityScene>(Scene::City);
     scenes.add<LoadScene>(Scene::Load);
     scenes.add<BattleScene>(Scene::Battle);
+    scenes.add<CollectedFailureScene>(Scene::CollectedFailure);
+    scenes.add<CollectedWinScene>(Scene::CollectedWin);
     scenes.add<DramaScene>(Scene::Drama);
     scenes.add<LoginScene>(Scene::Login);
     scenes.add<TestScene>(Scene::Test);
@@ -39,6 +44,7 @@ void registerScreens() {
     dialogs.add<MessageBox>(Dialog::messageBox);
     dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<AlertDialog>(Dialog::alert);
+    dialogs.add<EmbattleDialog>(Dialog::Embattle);
     dialogs.add<PowerDialog>(Dialog::power);
     dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
     dialogs.add<GiveUpDialog>(Dialog::giveUp);

@@ -1,0 +1,24 @@
+#include "game/view/comm/StaminaFlight.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Picture.h"
+#include "game/const/Sound.h"
+#include "game/manager/Global.h"
+#include "game/manager/SceneManager.h"
+#include "platform/action/Actions.h"
+
+namespace quillmora {
+
+void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
+    flight.from = {47, stageHeight() - 58};
+    flight.to = icon.worldPosition();
+    flight.riseHeight = 5;
+    const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid)] {
+        if (icon)
+            icon->runAction(sequence(scaleTo(0.08, 0.65), call([] { audio().playSound(Sound::POWERUSE); }),
+                                     scaleTo(settleSeconds, 0.5), call(onPaid)));
+    };
+    FlyToModel(sceneManager().currentScene()).flyDropModel(Picture::RES_POWER_IOCN_PNG, flight, throb);
+}
+
+} // namespace quillmora

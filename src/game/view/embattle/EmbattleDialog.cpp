@@ -1,0 +1,142 @@
+#include "game/view/embattle/EmbattleDialog.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Language.h"
+#include "game/const/ResPath.h"
+#include "game/const/Sound.h"
+#include "game/data/Goal.h"
+#include "game/data/TollgateData.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
+#include "game/manager/SceneManager.h"
+#include "game/manager/SharedManager.h"
+#include "game/manager/Stamina.h"
+#include "game/manager/TipsManager.h"
+#include "game/util/Display.h"
+#include "game/util/Tween.h"
+#include "game/view/comm/Banner.h"
+#include "game/view/comm/StaminaFlight.h"
+#include "game/view/embattle/HeroColumn.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "sdk/QorvSdkData.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int goalSlots = 3;
+
+/// Fewer goals than slots stand in the middle.
+void showGoals(Node& board, const Goals& goals) {
+    const int count = static_cast<int>(goals.size());
+    const double pitch = board.child("Sprite_2").getPosition().x - board.child("Sprite_1").getPosition().x;
+    const Vector2D shift{pitch * (goalSlots - count) / 2, 0};
+    for (int slot = 1; slot <= goalSlots; ++slot) {
+        auto& icon = board.child<Sprite>(fmt::format("Sprite_{}", slot));
+        auto& number = board.child<Text>(fmt::format("Text_{}", slot));
+        icon.setPosition(icon.getPosition() + shift).setVisible(slot <= count);
+        number.setPosition(number.getPosition() + shift).setVisible(slot <= count);
+        if (slot <= count) {
+            icon.displayFrame(goals[slot - 1].frame());
+            number.setString(goals[slot - 1].num);
+        }
+    }
+}
+
+} // namespace
+
+EmbattleDialog::EmbattleDialog(const EmbattleParam& param)
+    : DialogBase("EmbattleDialog.csb"), tollgate(tollgateData().at(param.Id)),
+      curPoint(sharedManager().readData(Config::POINT)) {}
+
+void EmbattleDialog::onEnter() {
+    child<Text>("Text_title").setString(tollgate.pointName);
+    child<Text>("Text_8").setString(Language::Select_Hero_Figth);
+    child<Text>("Node_btn/Text_1").setString(tollgate.power);
+    initChpterPageView();
+    initPetPageView();
+
+    onClick(child<Button>("Node_btn/Button_1").setTitleText(Language::START), [this] { begin(); },
+            {.isSound = false});
+    tween::RepeatScale(child("Node_btn"), 1.2, 1, 1.2);
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+}
+
+void EmbattleDialog::initChpterPageView() {
+    createItemPage(child("pageView").addChild(display::createUI("node_chapter_page.csb")).setName("page"));
+    global().OPEN_LOCK_ID = 0;
+}
+
+void EmbattleDialog::createItemPage(Node& page) const {
+    auto& picture = page.child<Sprite>("Sprite_bg");
+    picture.displayFrame(fmt::format("{}res/{}_3{}", Prefix::PRES_SCENE_PICTURE, tollgate.sceneID, PNG));
+    const bool isJustOpened = tollgate.id == curPoint && global().OPEN_LOCK_ID != 0;
+    if (!isLocked() && !isJustOpened)
+        picture.setColor({255, 255, 255});
+    page.child("locked").setVisible(isLocked());
+
+    Node& goals = page.child("Node_golas").setVisible(!isLocked());
+    showGoals(goals, goalsOf(tollgate));
+    goals.child<Text>("Text_4").setString(tollgate.moves);
+    goals.child<Text>("Text_5").setString(Language::Gloas_Task);
+    goals.child<Text>("Text_6").setString(Language::Moves);
+}
+
+void EmbattleDialog::initPetPageView() {
+    for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type) {
+        const HeroColumn::Arrows arrows{.above = child(fmt::format("Node_page/page_last_{}", type)),
+                                        .below = child(fmt::format("Node_page/page_next_{}", type))};
+        child(fmt::format("window_{}", type))
+            .add<HeroColumn>(type, arrows, [this](const OwnedRole& hero) { setRoleDes(hero); })
+            .setName("column");
+    }
+}
+
+void EmbattleDialog::setRoleDes(const OwnedRole& hero) {
+    Node& description = child("Node_des");
+    description.child<Sprite>("Sprite_des")
+        .displayFrame(fmt::format("{}{}{}", Prefix::PREGET_PET_PATH, hero.type, PNG));
+    description.child<Text>("Text_des")
+        .setString(fmt::format("{} - {}:{} - {}:{}", hero.name, Language::LV, hero.level, Language::POWER,
+                               hero.attack));
+    description.stopAllActions();
+    description.setOpacity(255).setVisible(true).runAction(sequence(delay(2), fadeOut(1.5)));
+}
+
+void EmbattleDialog::begin() {
+    if (stamina::held() < tollgate.power) {
+        dialogManager().open(Dialog::power);
+    } else if (isLocked()) {
+        audio().playSound(Sound::SOUND_UI_MAP_CLICK);
+        TipsManager::ShowText(Language::no_open_point);
+    } else {
+        starBattle();
+    }
+}
+
+void EmbattleDialog::starBattle() {
+    audio().playSound(Sound::SOUND_UI_READY_CLICK);
+    Node& start = child("Node_btn");
+    start.stopAllActions();
+    start.setScale(1);
+    start.child<Button>("Button_1").setTouchEnabled(false);
+    child<Button>("closeButton").setButtonEnabled(false);
+
+    flyStaminaTo(start.child("Image_2"), {.scale = 0.5, .endScale = 0.4, .moveTime = 0.8}, 0.15, [this] {
+        closeBannerAd();
+        sceneManager().changeScene(Scene::Battle, {tollgate.id});
+    });
+}
+
+void EmbattleDialog::closeBannerAd() {
+    close();
+    QorvSdkData::hideBanner();
+}
+
+bool EmbattleDialog::isLocked() const {
+    return tollgate.id > curPoint;
+}
+
+} // namespace quillmora

@@ -1,0 +1,238 @@
+#include "game/view/scene/CollectedWinScene.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Action.h"
+#include "game/const/Csbs.h"
+#include "game/const/Language.h"
+#include "game/const/ResPath.h"
+#include "game/const/Sound.h"
+#include "game/data/GoodsData.h"
+#include "game/data/TollgateData.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/Global.h"
+#include "game/manager/Inventory.h"
+#include "game/manager/SceneManager.h"
+#include "game/manager/SharedManager.h"
+#include "game/util/Display.h"
+#include "game/util/Tween.h"
+#include "game/view/comm/Counters.h"
+#include "game/view/comm/FlyToModel.h"
+#include "game/view/comm/PowerBar.h"
+#include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "game/view/scene/TeamLineup.h"
+#include "game/view/serverInterface/ServerInterface.h"
+#include "platform/action/Actions.h"
+#include "platform/animation/Armature.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
+#include "sdk/QorvSdkData.h"
+#include "sdk/umengInterFace.h"
+
+namespace quillmora {
+namespace {
+
+constexpr double starSpacing = 130;
+
+/// Loot that flies from its slot on the panel to a counter at the top.
+struct CountedLoot {
+    int goodsId;
+    const Total& total;
+    const char* slot;
+    const char* counterIcon;
+    double endScale;
+    /// As the counter's icon begins to throb, and when it has settled.
+    std::optional<TextKey> landingSound;
+    std::optional<TextKey> countingSound;
+};
+
+std::array<CountedLoot, 3> countedLoot() {
+    return {{{Config::DIANMOND_ID1,
+              inventory::diamonds,
+              "goods_1",
+              "DiamondCounter/Panel_5/Image_2",
+              1,
+              Sound::SOUND_DIOMOND,
+              {}},
+             {Config::YELLOW_ID1,
+              inventory::yellowRunes,
+              "goods_3",
+              "RuneCounters/Image_1",
+              0.5,
+              {},
+              Sound::SOUND_RUNE1},
+             {Config::BULE_ID1,
+              inventory::blueRunes,
+              "goods_4",
+              "RuneCounters/Image_2",
+              0.5,
+              {},
+              Sound::SOUND_RUNE2}}};
+}
+
+/// The counters hear of it only when the icon has reached them.
+void addUnannounced(const Total& total, int amount) {
+    sharedManager().saveData(total.entry, inventory::held(total) + amount, true);
+}
+
+void flyLoot(BaseScene& scene, Reward loot, Vector2D from, const Node& target, double endScale,
+             Callback onArrival) {
+    FlyToModel(scene).flyDropModel(goodsData().at(loot.id).frame(),
+                                   {.from = from,
+                                    .to = target.worldPosition(),
+                                    .scale = 0.3,
+                                    .endScale = endScale,
+                                    .count = loot.count,
+                                    .riseHeight = 35,
+                                    .riseTime = 1},
+                                   std::move(onArrival));
+}
+
+void throb(Node& icon, Callback onSettled) {
+    icon.runAction(sequence(scaleTo(0.08, 1.3), scaleTo(0.25, 1), call(std::move(onSettled))));
+}
+
+void landOnCounter(Node& icon, const CountedLoot& loot) {
+    if (loot.landingSound)
+        audio().playSound(*loot.landingSound);
+    throb(icon, [loot] {
+        if (loot.countingSound)
+            audio().playSound(*loot.countingSound);
+        dipatchGlobalEvent(loot.total.changed);
+    });
+}
+
+void announceKeys() {
+    audio().playSound(Sound::SOUND_KEY);
+    dipatchGlobalEvent(inventory::keys.changed);
+}
+
+bool holdsKeys() {
+    return inventory::held(inventory::keys) > 0;
+}
+
+} // namespace
+
+CollectedWinScene::CollectedWinScene(WinParam result)
+    : param(std::move(result)),
+      keyBonus(global().OPEN_LOCK_ID != 0 ? tollgateData().at(param.levelId).key : 0),
+      layout(addToGameLayer(display::createUI(Csbs::NODE_COLLECTEDWIN_CSB))), panel(layout.child("Node_7")) {
+    audio().stopMusic();
+}
+
+void CollectedWinScene::onEnter() {
+    layout.setPositionX(offSetX());
+    layout.child<Text>("title/levelName").setString(tollgateData().at(param.levelId).pointName);
+    layout.child("rays").runAction(repeatForever(rotateBy(40, 360)));
+    uiLayer.add<PowerBar>();
+    addToUILayer(createRuneCounters());
+    addToUILayer(createDiamondCounter());
+    showTeam();
+    showButtons();
+    showLoot();
+    playTimeline(layout, Csbs::NODE_COLLECTEDWIN_CSB);
+    QorvSdkData::showBanner();
+    performWithDelay([this] { celebrate(); }, 1);
+}
+
+void CollectedWinScene::showTeam() {
+    if (lineUpTeam(layout.child("team"), Action::PLAY_WIN))
+        return;
+    tween::RepeatMove(layout.child("companion").setVisible(true), 0.5, {0, 24});
+}
+
+void CollectedWinScene::showButtons() {
+    auto& next = panel.child<Button>("Button_1").setTitleText(Language::Continue);
+    next.setButtonEnabled(false);
+    auto& share = panel.child<Button>("Button_Share");
+    share.setVisible(dPayCenter().isOpenUmeng);
+    if (share.isVisible())
+        onClick(share, umengInterFace::screen);
+    else
+        next.setPositionX(panel.child("Image_1").getPosition().x);
+}
+
+void CollectedWinScene::showLoot() {
+    const int keys = found(Config::KEY_ID);
+    panel.child<Text>("Text_5").setString(Language::Gloas_Goods);
+    panel.child<Text>("Text_1").setString(found(Config::DIANMOND_ID1));
+    panel.child<Text>("Text_2").setString(keys > 0 ? keys + keyBonus : 0);
+    panel.child<Text>("Text_3").setString(found(Config::YELLOW_ID1));
+    panel.child<Text>("Text_4").setString(found(Config::BULE_ID1));
+}
+
+void CollectedWinScene::celebrate() {
+    audio().playSound(Sound::SOUND_NEW_WIN);
+    userAccountDataCenter().saveAllUserDataToServer();
+    serverinterface().MsgDoneById(ServerInterface::WARMADDFRIEND);
+
+    std::vector steps{delay(0.5)};
+    for (int number = 1; number <= param.starNum; ++number)
+        steps.push_back(sequence(delay(0.2 * number), call([this, number] { addStar(number); })));
+    steps.push_back(sequence(delay(0.3), call([this] { grant(); })));
+    runAction(sequence(std::move(steps)));
+}
+
+void CollectedWinScene::addStar(int number) {
+    const bool isCrown = param.starNum == 3 && number == 2;
+    layout.child("nodeStar")
+        .addChild(
+            display::createEffect(Prefix::PREOPE_COMPLETE_NAME, "effect_complete_02", {.remove = false}))
+        .setPosition({starSpacing * (number - (param.starNum + 1) / 2.0), isCrown ? 20.0 : 0.0});
+    audio().playSound(Sound::lookup(fmt::format("SOUND_STAR{}", number)));
+}
+
+void CollectedWinScene::grant() {
+    audio().playSound(Sound::SOUND_LASTSTAR);
+    for (const CountedLoot& loot : countedLoot()) {
+        const int count = found(loot.goodsId);
+        if (count == 0)
+            continue;
+        addUnannounced(loot.total, count);
+        Node& icon = uiLayer.child(loot.counterIcon);
+        flyLoot(*this, {loot.goodsId, count}, panel.child(loot.slot).worldPosition(), icon, loot.endScale,
+                [&icon, loot] { landOnCounter(icon, loot); });
+    }
+    grantKeys();
+
+    auto& next = panel.child<Button>("Button_1");
+    next.setTitleText(holdsKeys() ? Language::Rward_Key_Scene : Language::Continue).setButtonEnabled(true);
+    onClick(next, [this] { goOn(); });
+    QorvSdkData::advertiseBetweenGames();
+}
+
+void CollectedWinScene::grantKeys() {
+    const int keys = found(Config::KEY_ID);
+    if (keys + keyBonus == 0)
+        return;
+    addUnannounced(inventory::keys, keys + keyBonus);
+
+    Node& slot = panel.child("goods_2");
+    const Vector2D centre = stageSize().at({0.5, 0.5});
+    if (keys > 0) {
+        flyLoot(*this, {Config::KEY_ID, keys}, centre, slot, 1, announceKeys);
+        return;
+    }
+    const auto countBonus = [this] {
+        panel.child<Text>("Text_2").setString(keyBonus);
+        announceKeys();
+    };
+    flyLoot(*this, {Config::KEY_ID, keyBonus}, centre, slot, 1,
+            [&slot, countBonus] { throb(slot, countBonus); });
+}
+
+void CollectedWinScene::goOn() {
+    if (holdsKeys())
+        sceneManager().changeScene(Scene::Key);
+    else
+        userAccountDataCenter().openCityScene(*this);
+    QorvSdkData::hideBanner();
+}
+
+int CollectedWinScene::found(int goodsId) const {
+    const auto entry = param.getGoods.find(goodsId);
+    return entry == param.getGoods.end() ? 0 : entry->second;
+}
+
+} // namespace quillmora

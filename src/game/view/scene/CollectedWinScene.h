@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/const/Scene.h"
+#include "game/view/base/BaseScene.h"
+
+namespace quillmora {
+
+/// After a won battle: shows the run's stars, grants its loot and leads on to the chests or the map.
+class CollectedWinScene final : public BaseScene {
+public:
+    explicit CollectedWinScene(WinParam result);
+
+private:
+    void onEnter() override;
+    void showTeam();
+    void showButtons();
+    void showLoot();
+    void celebrate();
+    void addStar(int number);
+    void grant();
+    void grantKeys();
+    void goOn();
+    int found(int goodsId) const;
+
+    WinParam param;
+    /// The keys for clearing the level for the first time; else 0.
+    int keyBonus;
+    Node& layout;
+    /// Holds the loot and the buttons.
+    Node& panel;
+};
+
+} // namespace quillmora

@@ -5,6 +5,8 @@
 #include "game/view/battle/BuyToolItemDialog.h"
 #include "game/view/battle/GiveUpDialog.h"
 #include "game/view/battle/OutOfMovesDialog.h"
+#include "game/view/city/TollgateDialog.h"
+#include "game/view/city/TollgateStarDialog.h"
 #include "game/view/comm/AlertDialog.h"
 #include "game/view/embattle/EmbattleDialog.h"
 #include "game/view/friend/FriendAdd.h"
@@ -46,6 +48,8 @@ void registerScreens() {
     dialogs.add<AlertDialog>(Dialog::alert);
     dialogs.add<EmbattleDialog>(Dialog::Embattle);
     dialogs.add<PowerDialog>(Dialog::power);
+    dialogs.add<TollgateDialog>(Dialog::tollgate);
+    dialogs.add<TollgateStarDialog>(Dialog::tollgatestar);
     dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
     dialogs.add<GiveUpDialog>(Dialog::giveUp);
     dialogs.add<OutOfMovesDialog>(Dialog::outOfMoves);

@@ -20,7 +20,6 @@
 namespace quillmora {
 namespace {
 
-constexpr int videosPerDay = 8;
 /// Four o'clock tomorrow morning.
 constexpr int videoResetHour = 28;
 constexpr double videoRewardDelay = 1;

@@ -2,6 +2,7 @@
 
 #include "game/data/Goal.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Weak.h"
 
 #include <string>
 
@@ -45,6 +46,21 @@ struct BuyToolItemParam {
     std::function<void(int)> addItem;
 };
 
+class Node;
+
+struct GateParam {
+    /// The locked level.
+    int point = 0;
+    /// The condition held when the level was tapped.
+    bool isMet = false;
+    /// The heroes or the stars asked for.
+    int num = 0;
+    /// The level that the heroes must have.
+    int lv = 0;
+    /// The lock on the level's button.
+    Weak<Node> image;
+};
+
 enum class ShopTab { diamonds, tools };
 
 struct ShopParam {
@@ -55,8 +71,8 @@ namespace Dialog {
 
 // The world map
 inline constexpr DialogName<EmbattleParam> Embattle{"game.view.embattle.EmbattleDialog"};
-inline constexpr DialogName<> tollgate{"game.view.city.TollgateDialog"};
-inline constexpr DialogName<> tollgatestar{"game.view.city.TollgateStarDialog"};
+inline constexpr DialogName<GateParam> tollgate{"game.view.city.TollgateDialog"};
+inline constexpr DialogName<GateParam> tollgatestar{"game.view.city.TollgateStarDialog"};
 
 // The battle
 inline constexpr DialogName<BattleDialogParam> outOfMoves{"game.view.battle.OutOfMovesDialog"};

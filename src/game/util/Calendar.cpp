@@ -16,6 +16,10 @@ std::tm localNow() {
 
 } // namespace
 
+bool isDue(std::optional<Timestamp> moment) {
+    return !moment || wallClock() >= *moment;
+}
+
 TimeOfDay timeOfDay() {
     const std::tm now = localNow();
     return {now.tm_hour, now.tm_min};

@@ -1,0 +1,59 @@
+#include "game/view/city/GateDialog.h"
+
+#include "game/const/Event.h"
+#include "game/const/Language.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
+#include "game/manager/SharedManager.h"
+#include "game/manager/TipsManager.h"
+#include "sdk/DPayCenter.h"
+
+namespace quillmora {
+
+void GateDialog::onEnter() {
+    if (sharedManager().readData(param.point).isOpen)
+        return;
+    global().OPEN_LOCK_ID = 0;
+    showCondition();
+    child("Image_4").setVisible(param.isMet);
+    onClick(child<Button>("closeButton"), [this] { close(); });
+
+    auto& action = child<Button>("Button_1");
+    if (param.isMet)
+        onClick(action.setTitleText(Language::Game_Free_Unlock), [this] { unlock(); });
+    else if (dPayCenter().isSign)
+        onClick(action.setTitleText(Language::Buy_buyStone), [] { dPayCenter().pay(Config::PLAY_ID301); });
+    else
+        offerWayOut(action);
+
+    addEventListener(Event::UPDATA_POINT_UNLOCK, [this] {
+        TipsManager::ShowText(Language::Unlock_Success, DPayCenter::grantTipSize);
+        unlock();
+    });
+}
+
+void GateDialog::popIn() {
+    if (sharedManager().readData(param.point).isOpen)
+        passOn();
+    else
+        DialogBase::popIn();
+}
+
+void GateDialog::unlock() {
+    PointRecord record = sharedManager().readData(param.point);
+    record.isOpen = true;
+    sharedManager().saveData(param.point, record, true);
+    global().OPEN_LOCK_ID = param.point;
+    if (param.image)
+        param.image->setVisible(false);
+    passOn();
+}
+
+void GateDialog::passOn() {
+    // First, or the team dialog would be left without a dimmer and would not count as the current one.
+    close();
+    dialogManager().open(Dialog::Embattle, {.Id = param.point});
+}
+
+} // namespace quillmora

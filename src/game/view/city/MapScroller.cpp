@@ -1,0 +1,182 @@
+#include "game/view/city/MapScroller.h"
+
+#include "game/const/Config.h"
+#include "game/manager/Global.h"
+#include "game/util/Display.h"
+#include "game/util/Functions.h"
+#include "game/view/city/MapPerspective.h"
+#include "platform/action/Actions.h"
+
+namespace quillmora {
+namespace {
+
+using mapPerspective::scaleHeight;
+
+/// The lowest segment begins this far below the window.
+constexpr double firstSegmentDrop = 500;
+/// The share of `scaleHeight` that each segment adds to the container.
+constexpr double segmentShare = 9.2 / 30;
+/// The last segment closes the map with so many layers of fog.
+constexpr int closingFogLayers = 3;
+/// So many levels are in view at the start of the map.
+constexpr int levelsAtStart = 4;
+constexpr Size markerSize{90, 95};
+/// Where the middle of the button lies in the marker.
+constexpr Vector2D markerCentre{45, 35};
+
+constexpr std::array hiddenButtonParts{"Image_1",     "Image_starBg1", "Image_starBg2", "Image_starBg3",
+                                       "Image_star1", "Image_star2",   "Image_star3",   "Image_lock"};
+
+/// From where it is to beyond the left edge, and then from the right edge, again and again.
+void drift(Node& cloud, int level) {
+    const double seconds = random_range(50, 85) - 2 * level;
+    const double halfWidth = cloud.getBoundingBox().size.width / 2;
+    const TimedAction crossing = moveTo(seconds, {-halfWidth, cloud.getPosition().y});
+    const TimedAction comeBack = call([&cloud, halfWidth] { cloud.setPositionX(stageWidth() + halfWidth); });
+    cloud.runAction(repeatForever(sequence(crossing, comeBack)));
+}
+
+} // namespace
+
+MapScroller::MapScroller()
+    : Node(stageSize()), bg(addChild(display::createUI("PointLayer.csb")->child("bg").clone())),
+      container(add<Node>(stageSize())), marker(add<Node>(markerSize)),
+      drag(*this, container, [this](double y) { setInnerPosition(y); }) {
+    bg.stageCenter();
+    marker.setVisible(false);
+}
+
+void MapScroller::beginImport() {
+    mapCount = 1;
+    container.setVisible(false);
+}
+
+double MapScroller::dataAnalysis(const Node& layout, double shiftSum, int segment) {
+    const double offset = (mapCount - 1) * stageHeight() * 4 / 5 - shiftSum -
+                          mapIslandPosData().at(segment).mapOffset - firstSegmentDrop;
+    segmentButtons = 0;
+    copyEarlierFog(segment, offset);
+    for (const MapLayerRow& kind : mapLayerData())
+        if (kind.level != mapPerspective::button)
+            shiftSum += importKind(layout, kind, segment, offset);
+    ++mapCount;
+    return shiftSum;
+}
+
+double MapScroller::importKind(const Node& layout, const MapLayerRow& kind, int segment, double offset) {
+    const bool isIsland = kind.level == mapPerspective::island;
+    double shift = 0;
+    for (int index = 0;; ++index) {
+        const Node* model = layout.getChildByName(fmt::format("{}_{}", kind.name, index + 1));
+        if (!model)
+            return shift;
+        if (isIsland)
+            shift = index * mapIslandPosData().at(segment).offset.at(index);
+        Node& copy = addChildEx(*model, kind, offset - shift);
+        if (isIsland) {
+            collectButtons(copy.setPositionX(stageWidth() / 2));
+        } else if (kind.level == mapPerspective::fog) {
+            copy.setOpacity(255);
+            Maskclode.push_back(model->clone());
+        }
+    }
+}
+
+void MapScroller::collectButtons(Node& island) {
+    while (Node* button = island.getChildByName(fmt::format("button_{}", segmentButtons + 1))) {
+        ++segmentButtons;
+        buttonCollected.push_back({*button, island});
+        button->setName(fmt::format("newMapBtn{}", buttonCollected.size())).setVisible(false);
+        for (const char* part : hiddenButtonParts)
+            button->child(part).setVisible(false);
+    }
+}
+
+void MapScroller::copyEarlierFog(int segment, double offset) {
+    const int layers = segment == mapIslandPosData().size() ? closingFogLayers : 1;
+    for (int layer = 0; layer < layers; ++layer) {
+        double height = 0;
+        for (const auto& fog : Maskclode)
+            height +=
+                addChildEx(*fog, mapLayerData().at(mapPerspective::fog), offset).getContentSize().height;
+        offset += height;
+    }
+}
+
+Node& MapScroller::addChildEx(const Node& model, const MapLayerRow& kind, double offset) {
+    // Within a kind, what comes later lies further away.
+    const int zOrder = (kind.level + 1) * 100 - static_cast<int>(childInfo.size());
+    Node& node = container.addChild(model.clone(), zOrder);
+    node.setPosition(model.getPosition() + Vector2D{offSetX(), offset});
+    childInfo.push_back({node, kind, node.getPosition().y});
+    if (kind.otherEffect)
+        drift(node, kind.level);
+    return node;
+}
+
+void MapScroller::endImport() {
+    container.setContentSize({stageWidth(), scaleHeight() * (mapCount - 1) * segmentShare});
+}
+
+void MapScroller::setCurShowPoint(int point) {
+    const int index = std::min(point - Config::FIRST_POINT, static_cast<int>(buttonCollected.size()) - 1);
+    const Node& island = buttonCollected.at(index).parten;
+    const auto scrollWithinMap = [this](double y) { setInnerPosition(std::clamp(y, drag.farEnd(), 0.0)); };
+
+    double clearedY = 0;
+    if (index < levelsAtStart) {
+        updateItemScale();
+        clearedY = island.getPosition().y;
+    } else {
+        scrollWithinMap(-island.getPosition().y);
+        if (island.getPosition().y + getInnerPosition() > stageHeight() * 5 / 8)
+            scrollWithinMap(getInnerPosition() - stageHeight() / 4);
+        clearedY = -getInnerPosition();
+    }
+
+    for (ChildInfo& info : childInfo)
+        if (info.kind.level == mapPerspective::fog &&
+            info.node.getPosition().y <= clearedY + scaleHeight() * 2 / 3)
+            info.isGone = true;
+    updateItemScale();
+    container.setVisible(true);
+}
+
+Node& MapScroller::getChildByNameOfAll() {
+    return marker.setPosition(convertToNodeSpace(buttonCollected.at(0).btn.worldPosition()) - markerCentre);
+}
+
+void MapScroller::setInnerPosition(double y) {
+    container.setPositionY(y);
+    updateItemScale();
+}
+
+void MapScroller::updateItemScale() {
+    const double scrolled = getInnerPosition();
+    for (const auto& [node, kind, flatY, isGone] : childInfo) {
+        if (!mapPerspective::hasRule(kind))
+            continue;
+        const auto placement = mapPerspective::place(kind, flatY + scrolled, node.getContentSize().height);
+        node.setVisible(placement && !isGone);
+        if (placement)
+            node.setScales(placement->scale).setPositionY(placement->y - scrolled);
+    }
+    blendSkies();
+}
+
+void MapScroller::blendSkies() {
+    // The regions are equally long, and a sky comes in over this share of one, around its border.
+    constexpr double blend = 0.4;
+    const std::vector<Node*> skies = bg.getChildren();
+    const double region =
+        getInnerPosition() / std::min(drag.farEnd(), -1.0) * static_cast<double>(skies.size());
+    const auto shareOf = [&](std::size_t sky) {
+        return sky == 0 ? 1 : std::clamp((region - static_cast<double>(sky)) / blend + 0.5, 0.0, 1.0);
+    };
+    for (std::size_t sky = 0; sky < skies.size(); ++sky) {
+        const bool isCovered = sky + 1 < skies.size() && shareOf(sky + 1) == 1;
+        skies[sky]->setOpacity(255 * shareOf(sky)).setVisible(shareOf(sky) > 0 && !isCovered);
+    }
+}
+
+} // namespace quillmora

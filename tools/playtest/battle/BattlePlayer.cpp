@@ -1,0 +1,105 @@
+#include "playtest/battle/BattlePlayer.h"
+
+#include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/panel/StarBar.h"
+#include "platform/core/Scheduler.h"
+
+namespace quillmora {
+namespace {
+
+/// In seconds; the bonus of a level won with all its moves left is the longest wait.
+constexpr double patience = 120;
+constexpr int mostActs = 2000;
+
+} // namespace
+
+BattleResult BattlePlayer::playToEnd() {
+    const Weak<BattleScene> played = battle();
+    BattleResult result;
+    double lastAct = scheduler().now();
+    for (int acts = 0; played && played.get() == &GameHarness::scene();) {
+        if (act(result)) {
+            lastAct = scheduler().now();
+            if (++acts > mostActs)
+                throw Error("the battle does not end");
+        } else if (scheduler().now() - lastAct > patience) {
+            throw Error("the battle has stood still for {} seconds", patience);
+        } else {
+            game.step();
+        }
+    }
+    if (result.isWon()) {
+        result.stars = played->parts().starbar.getStar();
+        result.score = static_cast<int>(std::lround(played->parts().starbar.getScore()));
+    }
+    return result;
+}
+
+bool BattlePlayer::act(BattleResult& result) {
+    if (interruption())
+        return true;
+    if (field().goals.isWon() && !result.isWon())
+        result = {.end = BattleResult::End::won, .movesLeft = field().goals.getMoves()};
+    if (GameHarness::isOpen(Dialog::outOfMoves)) {
+        if (!answerOffer())
+            result.end = BattleResult::End::outOfMoves;
+        return true;
+    }
+    if (!battle().isReady())
+        return false;
+    playTurn();
+    return true;
+}
+
+bool BattlePlayer::answerOffer() {
+    game.run(GameHarness::popInSeconds);
+    const bool goesOn = wantsToContinue();
+    game.press(goesOn ? "Button_1" : "closeButton");
+    return goesOn;
+}
+
+void BattlePlayer::playTurn() {
+    checkRest();
+    if (const auto* guide = field().elementLayer.guidePath())
+        draw(*guide);
+    else
+        takeTurn();
+}
+
+void BattlePlayer::checkRest() {
+    const ElementLayer& board = field().elementLayer;
+    if (const std::string fault = board.findFault(); !fault.empty())
+        throw Error("the board is broken: {}", fault);
+    if (!board.isAtRest() || battle().control().getAttackLen() != 0)
+        throw Error("the board takes a line while pieces are still moving");
+    if (field().goals.isWon() || field().goals.getMoves() <= 0)
+        throw Error("the board takes a line although the battle is decided");
+    if (hint().empty())
+        throw Error("the board waits for a line, and has none");
+}
+
+Stroke BattlePlayer::hint() {
+    return strokeOf(field().elementLayer.autoBubble.findPath());
+}
+
+void BattlePlayer::trace(const Stroke& stroke) {
+    for (const MapCell& cell : stroke) {
+        finger = field().elementLayer.windowPosition(cell);
+        game.touch(&cell == stroke.data() ? TouchPhase::began : TouchPhase::moved, finger);
+    }
+}
+
+void BattlePlayer::release(TouchPhase phase) {
+    game.touch(phase, finger);
+}
+
+void BattlePlayer::draw(const Stroke& stroke) {
+    const int moves = field().goals.getMoves();
+    trace(stroke);
+    release();
+    if (field().goals.getMoves() != moves - 1)
+        throw Error("the board did not take a line of {} cells from ({}, {})", stroke.size(), stroke[0].x,
+                    stroke[0].y);
+}
+
+} // namespace quillmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/view/scene/BattleScene.h"
+#include "playtest/battle/Sketch.h"
+#include "support/GameHarness.h"
+
+namespace quillmora {
+
+struct BattleResult {
+    enum class End { won, outOfMoves, noLine };
+
+    End end = End::noLine;
+    int stars = 0;
+    int score = 0;
+    /// When the last goal was met.
+    int movesLeft = 0;
+
+    bool isWon() const { return end == End::won; }
+};
+
+/// Plays battles by touches alone. Whenever the board takes a line, it checks that the battle is at
+/// rest with each piece in its place; a battle that is not, or that never goes on, is an `Error`.
+class BattlePlayer {
+public:
+    explicit BattlePlayer(GameHarness& game) : game(game) {}
+    virtual ~BattlePlayer() = default;
+
+    /// Plays the current battle, from wherever it stands, until its result scene is asked for.
+    BattleResult playToEnd();
+    /// Draws one line, on a board that is ready for it; along the guide's finger while that shows.
+    void playTurn();
+
+    /// Asked before every step. True when it has dealt with something that lies over the battle.
+    std::function<bool()> interruption = [] { return false; };
+
+protected:
+    virtual void takeTurn() = 0;
+    /// With the offer of more moves open.
+    virtual bool wantsToContinue() { return false; }
+
+    static BattleScene& battle() { return dynamic_cast<BattleScene&>(GameHarness::scene()); }
+    static const Battlefield& field() { return battle().parts(); }
+    /// The line that the board hints at. It may be the only one, and reach into the hidden row.
+    static Stroke hint();
+
+    /// Puts the finger down on the first cell and moves it over the others.
+    void trace(const Stroke& stroke);
+    void release(TouchPhase phase = TouchPhase::ended);
+    /// An error when the board does not take the line.
+    void draw(const Stroke& stroke);
+
+    GameHarness& game;
+
+private:
+    /// False when there was nothing to do but wait.
+    bool act(BattleResult& result);
+    bool answerOffer();
+    static void checkRest();
+
+    Vector2D finger;
+};
+
+} // namespace quillmora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/battle/BattlePlayer.h"
+
+namespace quillmora {
+
+/// The player that levels are measured by. It tries a few lines from every piece in its head and
+/// draws the one that does most for the goals now. It plans no further, and uses no tool or continue.
+class CarefulPlayer final : public BattlePlayer {
+public:
+    using BattlePlayer::BattlePlayer;
+
+private:
+    void takeTurn() override;
+};
+
+} // namespace quillmora

@@ -1,0 +1,112 @@
+#include "platform/core/Scheduler.h"
+#include "playtest/Options.h"
+#include "playtest/battle/CarefulPlayer.h"
+#include "playtest/battle/RandomPlayer.h"
+#include "playtest/levels/CrowdedBout.h"
+#include "playtest/levels/Tally.h"
+#include "playtest/levels/Teams.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace quillmora {
+namespace {
+
+using Words = std::span<char* const>;
+
+constexpr std::string_view usage =
+    R"(usage: quillmora-playtest levels [--from 1001] [--to 1100] [--runs 20] [--seed 1]
+                                 [--player careful|random] [--details]
+       quillmora-playtest crowded [--runs 100] [--seed 1]
+)";
+
+void reportSpeed() {
+    const double spent = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    fmt::print(stderr, "{:.1f} hours of play in {:.1f} s of one core: {:.0f} times real time\n",
+               scheduler().now() / 3600, spent, scheduler().now() / spent);
+}
+
+/// By its id or by the number on its button.
+int levelIdOf(int number) {
+    return tollgateData().at(number < Config::FIRST_POINT ? Config::FIRST_POINT - 1 + number : number).id;
+}
+
+std::optional<BattleResult> playLevel(Arena& arena, int levelId, int seed, const std::string& playerName) {
+    const Bout bout{.battle = {levelId},
+                    .team = teamFor(levelId),
+                    .supplies = 1,
+                    .seed = static_cast<std::uint64_t>(seed) * 10'000 + levelId};
+    CarefulPlayer careful(arena);
+    RandomPlayer random(arena, bout.seed);
+    const auto result = playerName == "careful" ? arena.play(bout, careful) : arena.play(bout, random);
+    if (!result)
+        fmt::print(stderr, "levels --from {0} --to {0} --runs 1 --seed {1} --player {2}: {3}\n", levelId,
+                   seed, playerName, arena.fault());
+    return result;
+}
+
+bool levels(Words words) {
+    const Options options(words, {{"--from", "1001"},
+                                  {"--to", "1100"},
+                                  {"--runs", "20"},
+                                  {"--seed", "1"},
+                                  {"--player", "careful"},
+                                  {"--details", "no"}});
+    const std::string& player = options.text("--player");
+    if (player != "careful" && player != "random")
+        throw Error("there is no player '{}'", player);
+
+    Arena arena;
+    const bool hasDetails = options.isOn("--details");
+    if (hasDetails)
+        fmt::print(stderr, "{}\n", Tally::detailNames);
+    bool isClean = true;
+    for (int id = levelIdOf(options.number("--from")); id <= levelIdOf(options.number("--to")); ++id) {
+        Tally tally;
+        for (int run = 0; run < options.number("--runs"); ++run)
+            tally.add(playLevel(arena, id, options.number("--seed") + run, player));
+        fmt::print("{}\t{}{}\n", id, tally.columns(), hasDetails ? "\t" + tally.details() : "");
+        std::fflush(stdout);
+        isClean = isClean && tally.isClean();
+    }
+    reportSpeed();
+    return isClean;
+}
+
+bool crowded(Words words) {
+    const Options options(words, {{"--runs", "100"}, {"--seed", "1"}});
+    Arena arena;
+    Tally tally;
+    for (int run = 0; run < options.number("--runs"); ++run) {
+        const int seed = options.number("--seed") + run;
+        RandomPlayer player(arena, seed);
+        const auto result = arena.play(crowdedBout(seed), player);
+        if (!result)
+            fmt::print(stderr, "crowded --runs 1 --seed {}: {}\n", seed, arena.fault());
+        tally.add(result);
+    }
+    fmt::print("crowded\t{}\n", tally.columns());
+    reportSpeed();
+    return tally.isClean();
+}
+
+int run(Words words) {
+    const std::map<std::string, bool (*)(Words)> commands{{"levels", levels}, {"crowded", crowded}};
+    if (words.empty() || !commands.contains(words[0])) {
+        fmt::print(stderr, "{}", usage);
+        return 2;
+    }
+    try {
+        return commands.at(words[0])(words.subspan(1)) ? 0 : 1;
+    } catch (const Error& error) {
+        fmt::print(stderr, "quillmora-playtest: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace
+} // namespace quillmora
+
+int main(int count, char** words) {
+    return quillmora::run({words + 1, words + count});
+}

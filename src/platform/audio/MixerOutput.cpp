@@ -23,8 +23,10 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// Mix_LoadWAV would leave a file open whose format it does not know.
 Mix_Chunk* loadChunk(const char* path) {
-    return Mix_LoadWAV(path);
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
 }
 
 /// Decoded or opened files by name. One that failed stays as null, so that it is reported once.

@@ -28,6 +28,10 @@ std::any screenParam(std::string_view path, const nlohmann::json& fields) {
         return BuyToolItemParam{number("index")};
     if (path == Dialog::Embattle.path)
         return EmbattleParam{number("Id"), fields.value("isTween", true)};
+    if (path == Dialog::outOfMoves.path || path == Dialog::giveUp.path)
+        return BattleDialogParam{.id = number("id")};
+    if (path == Dialog::buyToolItem.path)
+        return BuyToolItemParam{number("index")};
     if (path == Dialog::shop.path)
         return ShopParam{number("num") == 1 ? ShopTab::tools : ShopTab::diamonds};
     if (path == Dialog::alert.path)

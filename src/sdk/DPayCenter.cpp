@@ -6,6 +6,7 @@
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
 #include "platform/storage/DataModule.h"
 #include "sdk/HostEvents.h"
@@ -15,6 +16,14 @@ namespace quillmora {
 namespace {
 
 constexpr std::string_view flagsModule = "sdk.DPayCenter";
+
+/// The products that are only an event, on which a screen acts.
+const std::map<int, EventName<>> serviceEvents{
+    {Config::PLAY_ID301, Event::UPDATA_POINT_UNLOCK},
+    {Config::PLAY_ID302, Event::UPDATA_Akey_RECEIVE},
+    {Config::PLAY_ID303, Event::UPDATA_Akey_OPEN},
+    {Config::PLAY_ID304, Event::UPDATA_RAPID_ESCALATION},
+};
 
 BuildFlags overridden(const BuildFlags& flags, const DataValue& table) {
     return {.platform = table.textOr("platform", flags.platform),
@@ -43,8 +52,13 @@ void DPayCenter::loadFlags() {
         readDataModule(flagsModule, [&](const DataValue& table) { return overridden(shipped, table); }));
 }
 
-void DPayCenter::pay(int productId, const Callback& onDone) const {
-    updataPlay(productId);
+void DPayCenter::pay(int productId, const Callback& onDone, const Callback& onFail) const {
+    if (!updataPlay(productId)) {
+        logError("the channel {} has no product {}", platform, productId);
+        if (onFail)
+            onFail();
+        return;
+    }
     isDiamondSaveData();
     if (onDone)
         onDone();
@@ -74,39 +88,34 @@ void DPayCenter::GameExitsHandler() {
     hostBridge().call({"GameExits", {ignoreAnswer}});
 }
 
-void DPayCenter::updataPlay(int productId) const {
+bool DPayCenter::updataPlay(int productId) const {
+    const ShopRow* const row = getShopDataById(productId);
     switch (productId) {
     case Config::PLAY_ID250:
     case Config::PLAY_ID750:
     case Config::PLAY_ID1800:
     case Config::PLAY_ID4500:
     case Config::PLAY_ID10000:
-        return grantDiamonds(product(productId).num);
+        if (row)
+            grantDiamonds(row->num);
+        return row != nullptr;
     case Config::PLAY_ID300:
     case Config::PLAY_ID305:
-        return TipsManager::ShowText(getToolsDataAndUpdate(product(productId).goods, product(productId).des),
-                                     grantTipSize);
-    case Config::PLAY_ID5:
-        return refillStamina();
+        if (row)
+            TipsManager::ShowText(getToolsDataAndUpdate(row->goods, row->des), grantTipSize);
+        return row != nullptr;
     case Config::PLAY_ID6:
-        return dipatchGlobalEvent(movesGranted);
-    case Config::PLAY_ID301:
-        return dipatchGlobalEvent(Event::UPDATA_POINT_UNLOCK);
-    case Config::PLAY_ID302:
-        return dipatchGlobalEvent(Event::UPDATA_Akey_RECEIVE);
-    case Config::PLAY_ID303:
-        return dipatchGlobalEvent(Event::UPDATA_Akey_OPEN);
-    case Config::PLAY_ID304:
-        return dipatchGlobalEvent(Event::UPDATA_RAPID_ESCALATION);
+        if (row)
+            dipatchGlobalEvent(movesGranted);
+        return row != nullptr;
+    case Config::PLAY_ID5:
+        refillStamina();
+        return true;
     default:
-        return;
+        if (const auto service = serviceEvents.find(productId); service != serviceEvents.end())
+            dipatchGlobalEvent(service->second);
+        return true;
     }
-}
-
-const ShopRow& DPayCenter::product(int productId) const {
-    if (const ShopRow* row = getShopDataById(productId))
-        return *row;
-    throw Error("the channel {} has no product {}", platform, productId);
 }
 
 void DPayCenter::isDiamondSaveData() {

@@ -38,8 +38,9 @@ public:
     /// Reads the flags afresh, so that a copy that an update has just brought takes effect.
     void loadFlags();
 
-    /// Grants the product and calls `onDone` before it returns. A grant does not fail.
-    void pay(int productId, const Callback& onDone = {}) const;
+    /// Grants the product and calls `onDone` before it returns. When the grant needs a row that the
+    /// channel lacks, that is logged, nothing changes, and `onFail` is called instead.
+    void pay(int productId, const Callback& onDone = {}, const Callback& onFail = {}) const;
     /// Null when the channel has no such product.
     const ShopRow* getShopDataById(int productId) const;
     /// Grants the goods and gives back the tip that announces them.
@@ -51,8 +52,8 @@ public:
     static void GameExitsHandler();
 
 private:
-    void updataPlay(int productId) const;
-    const ShopRow& product(int productId) const;
+    /// False when the product's row is needed and missing.
+    bool updataPlay(int productId) const;
     static void isDiamondSaveData();
 };
 

@@ -28,7 +28,7 @@ void rewardVideo() {
     BrisoltRecord videos = sharedManager().readData(Config::Brisolt);
     videos.date = todayAt(videoResetHour);
     videos.time = wallClock() - *videos.date;
-    --videos.times;
+    videos.times = std::max(videos.times - 1, 0);
     sharedManager().saveData(Config::Brisolt, videos, true);
     dipatchGlobalEvent(Event::UPDATA_BRISOLT_UI);
 

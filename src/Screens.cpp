@@ -2,15 +2,22 @@
 
 #include "game/manager/DialogManager.h"
 #include "game/manager/SceneManager.h"
+#include "game/view/bag/playPack.h"
 #include "game/view/battle/BuyToolItemDialog.h"
 #include "game/view/battle/GiveUpDialog.h"
 #include "game/view/battle/OutOfMovesDialog.h"
 #include "game/view/city/TollgateDialog.h"
 #include "game/view/city/TollgateStarDialog.h"
+#include "game/view/brisolt/BrisoltDialog.h"
 #include "game/view/comm/AlertDialog.h"
+#include "game/view/diamondShop/shopDialog.h"
 #include "game/view/embattle/EmbattleDialog.h"
 #include "game/view/friend/FriendAdd.h"
 #include "game/view/friend/FriendDialog.h"
+#include "game/view/gift/FristGiftDialog.h"
+#include "game/view/gift/FristGiftDialogStar.h"
+#include "game/view/gift/FristGiftDialogTool.h"
+#include "game/view/gift/FristGiftDialogTop.h"
 #include "game/view/messagebox/GameExit.h"
 #include "game/view/messagebox/MessageBox.h"
 #include "game/view/power/PowerDialog.h"
@@ -24,6 +31,10 @@
 #include "game/view/scene/TestScene.h"
 #include "game/view/setting/SettingDialog.h"
 #include "game/view/setting/SettingDialogs.h"
+#include "game/view/sign/SignDialog.h"
+#include "game/view/sign/SignDialogs.h"
+#include "game/view/star/StarExDialog.h"
+#include "game/view/star/showPointDialog.h"
 
 namespace quillmora {
 
@@ -50,6 +61,17 @@ void registerScreens() {
     dialogs.add<PowerDialog>(Dialog::power);
     dialogs.add<TollgateDialog>(Dialog::tollgate);
     dialogs.add<TollgateStarDialog>(Dialog::tollgatestar);
+    dialogs.add<playPack>(Dialog::playPack);
+    dialogs.add<BrisoltDialog>(Dialog::brisolt);
+    dialogs.add<shopDialog>(Dialog::shop);
+    dialogs.add<SignDialog>(Dialog::sign);
+    dialogs.add<SignDialogs>(Dialog::signs);
+    dialogs.add<StarExDialog>(Dialog::star);
+    dialogs.add<showPointDialog>(Dialog::showPoint);
+    dialogs.add<FristGiftDialog>(Dialog::fristGift);
+    dialogs.add<FristGiftDialogStar>(Dialog::fristGiftStar);
+    dialogs.add<FristGiftDialogTool>(Dialog::fristGiftTool);
+    dialogs.add<FristGiftDialogTop>(Dialog::fristGiftTop);
     dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
     dialogs.add<GiveUpDialog>(Dialog::giveUp);
     dialogs.add<OutOfMovesDialog>(Dialog::outOfMoves);

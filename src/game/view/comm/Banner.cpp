@@ -4,14 +4,26 @@
 #include "sdk/QorvSdkData.h"
 
 namespace quillmora {
+namespace {
+
+void leave(DialogBase& dialog) {
+    dialog.close();
+    QorvSdkData::hideBanner();
+}
+
+} // namespace
 
 void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound, ClickOptions click) {
-    const auto leave = [&dialog, backSound] {
+    const auto goBack = [&dialog, backSound] {
         audio().playSound(backSound);
-        dialog.close();
-        QorvSdkData::hideBanner();
+        leave(dialog);
     };
-    onClick(dialog.child<Control>("closeButton"), leave, std::move(click));
+    onClick(dialog.child<Control>("closeButton"), goBack, std::move(click));
+    QorvSdkData::showBanner();
+}
+
+void showBannerUntilClosed(DialogBase& dialog, Control& closeButton) {
+    onClick(closeButton, [&dialog] { leave(dialog); });
     QorvSdkData::showBanner();
 }
 

@@ -9,5 +9,7 @@ namespace quillmora {
 /// close the dialog and hide the banner again.
 void showBannerUntilClosed(DialogBase& dialog, const std::string& backSound,
                            ClickOptions click = {.isSound = false});
+/// The same for any button, with the usual click.
+void showBannerUntilClosed(DialogBase& dialog, Control& closeButton);
 
 } // namespace quillmora

@@ -1,0 +1,34 @@
+#include "game/view/brisolt/BrisoltDialog.h"
+
+#include "game/const/Event.h"
+#include "game/const/Language.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/SharedManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
+
+namespace quillmora {
+
+void BrisoltDialog::onEnter() {
+    child<Text>("Text_3").setString(fmt::format("x {}", sharedManager().readData(Config::Brisolt).num));
+    onClick(child<Button>("closeButton"), [this] { close(); });
+    onClick(child<Button>("Button_1"), [this] { watch(); });
+    addEventListener(Event::UPDATA_BRISOLT_UI, [this] { showViewsLeft(); });
+    showViewsLeft();
+}
+
+void BrisoltDialog::showViewsLeft() {
+    const int times = sharedManager().readData(Config::Brisolt).times;
+    child<Button>("Button_1")
+        .setTitleText(times > 0 ? fmt::format("{}({})", Language::Gmae_Receive_free, times)
+                                : Language::Game_Been_Exhausted.text())
+        .setButtonEnabled(times > 0);
+}
+
+void BrisoltDialog::watch() {
+    child<Button>("Button_1").setButtonEnabled(false);
+    DPayCenter::brisoltHandler();
+}
+
+} // namespace quillmora

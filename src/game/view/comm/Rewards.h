@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/data/GoodsData.h"
+
+namespace quillmora {
+
+/// Grants the goods in one flush with whatever recorded the claim, so that a crash keeps both or
+/// neither. Diamonds are reported to analytics with the reason.
+void grantReward(Reward reward, const std::string& reason);
+
+/// The tip that announces a reward; `gap` stands between its amount and its name.
+void announceReward(Reward reward, std::string_view gap);
+
+inline constexpr int rewardTipSize = 26;
+
+} // namespace quillmora

@@ -1,0 +1,34 @@
+#include "game/view/gift/FristGiftDialog.h"
+
+#include "game/extern/WidgetEx.h"
+#include "game/manager/SharedManager.h"
+#include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
+
+namespace quillmora {
+
+void FristGiftDialog::onEnter() {
+    if (const ShopRow* pack = dPayCenter().getShopDataById(offer.productId)) {
+        child<Text>("Text_1").setString(pack->title);
+        child<Text>("Text_3").setString(pack->des);
+    }
+    onClick(child<Control>("closeButton"), [this] { close(); });
+    onClick(child<Control>("Button_1"), [this] { buy(); });
+    child<Control>("Button_1").setButtonEnabled(sharedManager().readData(Config::isNo) >= offer.leastIsNo);
+}
+
+void FristGiftDialog::buy() {
+    Control& button = child<Control>("Button_1").setButtonEnabled(false);
+    dPayCenter().pay(
+        offer.productId, [this] { markTaken(); }, [&button] { button.setButtonEnabled(true); });
+}
+
+void FristGiftDialog::markTaken() {
+    FristRecord taken = sharedManager().readData(Config::isFrist);
+    taken.*offer.takenFlag = 1;
+    sharedManager().saveData(Config::isFrist, taken, true);
+    dipatchGlobalEvent(offer.takenEvent);
+    closeSoon();
+}
+
+} // namespace quillmora

@@ -1,0 +1,74 @@
+#include "game/view/sign/SignDialog.h"
+
+#include "game/const/Event.h"
+#include "game/const/Language.h"
+#include "game/manager/SignIn.h"
+#include "game/view/comm/Banner.h"
+#include "game/view/comm/Rewards.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+namespace {
+
+constexpr std::string_view tick = "Image_g";
+constexpr double secondsBetweenTips = 0.3;
+constexpr double secondsUntilTickReturns = 2.2;
+
+} // namespace
+
+void SignDialog::onEnter() {
+    onClick(child<Button>("Button_1"), [this] { signHandler(); });
+    for (const SignRow& row : signData())
+        showDay(row);
+    showState(statusGap);
+    showBannerUntilClosed(*this, child<Control>("closeButton"));
+}
+
+void SignDialog::showDay(const SignRow& row) {
+    dayPart<Text>("Text_day", row.day)
+        .setString(fmt::format("{} {} {}", Language::gm_di, row.day, Language::Game_Day));
+    dayPart<Sprite>("Sprite_", row.day).displayFrame(goodsData().at(row.type).frame());
+    dayPart<Text>("Text_", row.day).setString(row.num);
+    dayPart(tick, row.day).setVisible(row.day <= signIn::daysSigned());
+}
+
+void SignDialog::showState(std::string_view gap) {
+    const int days = signIn::daysSigned();
+    const bool isDue = signIn::isDue();
+    child<Text>("Text_day")
+        .setString(days == 0 ? Language::Game_do_Sign.text()
+                             : fmt::format("{1}{0}{2}{0}{3}", gap, Language::Game_Checked_Sign, days,
+                                           Language::Game_Day));
+    child<Button>("Button_1")
+        .setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign)
+        .setButtonEnabled(isDue);
+    for (const SignRow& row : signData())
+        child(fmt::format("Card_{}/today", row.day)).setVisible(isDue && row.day == days + 1);
+}
+
+void SignDialog::signHandler() {
+    saveData(signData().at(signIn::sign()), true);
+    showState("");
+    dipatchGlobalEvent(Event::UPDATA_SGIN_UI);
+}
+
+void SignDialog::saveData(const SignRow& row, bool isSign) {
+    grantReward({row.type, row.num}, "签到获得");
+    dayPart(tick, row.day)
+        .setScale(0.05)
+        .setVisible(true)
+        .runAction(sequence(easeBackOut(scaleTo(0.3, 1.5)), easeBackOut(scaleTo(0.15, 1)),
+                            delay(isSign ? 0 : secondsBetweenTips * (row.day - 1)),
+                            call([this, row, isSign] { updateData(row, isSign); })));
+}
+
+void SignDialog::updateData(const SignRow& row, bool isSign) {
+    announceReward({row.type, row.num}, "");
+    Node& mark = dayPart(tick, row.day).setVisible(isSign);
+    if (row.day == signIn::daysSigned())
+        mark.runAction(sequence(delay(secondsUntilTickReturns), show()));
+}
+
+} // namespace quillmora

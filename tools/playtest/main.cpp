@@ -16,7 +16,7 @@ using Words = std::span<char* const>;
 
 constexpr std::string_view usage =
     R"(usage: quillmora-playtest levels [--from 1001] [--to 1100] [--runs 20] [--seed 1]
-                                 [--player careful|random] [--details]
+                                 [--player careful|random] [--moves N] [--details | --each]
        quillmora-playtest crowded [--runs 100] [--seed 1]
 )";
 
@@ -31,18 +31,45 @@ int levelIdOf(int number) {
     return tollgateData().at(number < Config::FIRST_POINT ? Config::FIRST_POINT - 1 + number : number).id;
 }
 
-std::optional<BattleResult> playLevel(Arena& arena, int levelId, int seed, const std::string& playerName) {
-    const Bout bout{.battle = {levelId},
-                    .team = teamFor(levelId),
+std::optional<BattleResult> playLevel(Arena& arena, const TollgateRow& level, int seed,
+                                      const std::string& player) {
+    const Bout bout{.battle = {level.id, std::make_shared<TollgateRow>(level)},
+                    .team = teamFor(level.id),
                     .supplies = 1,
-                    .seed = static_cast<std::uint64_t>(seed) * 10'000 + levelId};
+                    .seed = static_cast<std::uint64_t>(seed) * 10'000 + level.id};
     CarefulPlayer careful(arena);
     RandomPlayer random(arena, bout.seed);
-    const auto result = playerName == "careful" ? arena.play(bout, careful) : arena.play(bout, random);
+    const auto result = player == "careful" ? arena.play(bout, careful) : arena.play(bout, random);
     if (!result)
-        fmt::print(stderr, "levels --from {0} --to {0} --runs 1 --seed {1} --player {2}: {3}\n", levelId,
-                   seed, playerName, arena.fault());
+        fmt::print(stderr, "levels --from {0} --to {0} --runs 1 --seed {1} --player {2} --moves {3}: {4}\n",
+                   level.id, seed, player, level.moves, arena.fault());
     return result;
+}
+
+/// Level, seed, ending, lines drawn, score and stars, between commas.
+void printRun(int levelId, int seed, const std::optional<BattleResult>& run) {
+    constexpr std::array endings{"won", "moves", "noline"};
+    const BattleResult result = run.value_or(BattleResult{});
+    fmt::print("{},{},{},{},{},{}\n", levelId, seed, run ? endings.at(static_cast<int>(result.end)) : "stuck",
+               result.movesUsed, result.score, result.stars);
+}
+
+bool measureLevel(Arena& arena, TollgateRow level, const Options& options) {
+    if (options.number("--moves") > 0)
+        level.moves = options.number("--moves");
+    Tally tally;
+    for (int run = 0; run < options.number("--runs"); ++run) {
+        const int seed = options.number("--seed") + run;
+        const auto result = playLevel(arena, level, seed, options.text("--player"));
+        tally.add(result);
+        if (options.isOn("--each"))
+            printRun(level.id, seed, result);
+    }
+    if (!options.isOn("--each"))
+        fmt::print("{}\t{}{}\n", level.id, tally.columns(),
+                   options.isOn("--details") ? "\t" + tally.details() : "");
+    std::fflush(stdout);
+    return tally.isClean();
 }
 
 bool levels(Words words) {
@@ -51,24 +78,19 @@ bool levels(Words words) {
                                   {"--runs", "20"},
                                   {"--seed", "1"},
                                   {"--player", "careful"},
-                                  {"--details", "no"}});
+                                  {"--moves", "0"},
+                                  {"--details", "no"},
+                                  {"--each", "no"}});
     const std::string& player = options.text("--player");
     if (player != "careful" && player != "random")
         throw Error("there is no player '{}'", player);
 
     Arena arena;
-    const bool hasDetails = options.isOn("--details");
-    if (hasDetails)
+    if (options.isOn("--details"))
         fmt::print(stderr, "{}\n", Tally::detailNames);
     bool isClean = true;
-    for (int id = levelIdOf(options.number("--from")); id <= levelIdOf(options.number("--to")); ++id) {
-        Tally tally;
-        for (int run = 0; run < options.number("--runs"); ++run)
-            tally.add(playLevel(arena, id, options.number("--seed") + run, player));
-        fmt::print("{}\t{}{}\n", id, tally.columns(), hasDetails ? "\t" + tally.details() : "");
-        std::fflush(stdout);
-        isClean = isClean && tally.isClean();
-    }
+    for (int id = levelIdOf(options.number("--from")); id <= levelIdOf(options.number("--to")); ++id)
+        isClean = measureLevel(arena, tollgateData().at(id), options) && isClean;
     reportSpeed();
     return isClean;
 }

@@ -16,6 +16,7 @@ constexpr int mostActs = 2000;
 BattleResult BattlePlayer::playToEnd() {
     const Weak<BattleScene> played = battle();
     BattleResult result;
+    linesDrawn = 0;
     double lastAct = scheduler().now();
     for (int acts = 0; played && played.get() == &GameHarness::scene();) {
         if (act(result)) {
@@ -28,6 +29,7 @@ BattleResult BattlePlayer::playToEnd() {
             game.step();
         }
     }
+    result.movesUsed = linesDrawn;
     if (result.isWon()) {
         result.stars = played->parts().starbar.getStar();
         result.score = static_cast<int>(std::lround(played->parts().starbar.getScore()));
@@ -97,6 +99,7 @@ void BattlePlayer::draw(const Stroke& stroke) {
     const int moves = field().goals.getMoves();
     trace(stroke);
     release();
+    ++linesDrawn;
     if (field().goals.getMoves() != moves - 1)
         throw Error("the board did not take a line of {} cells from ({}, {})", stroke.size(), stroke[0].x,
                     stroke[0].y);

@@ -12,6 +12,7 @@ struct BattleResult {
     End end = End::noLine;
     int stars = 0;
     int score = 0;
+    int movesUsed = 0;
     /// When the last goal was met.
     int movesLeft = 0;
 
@@ -58,6 +59,7 @@ private:
     static void checkRest();
 
     Vector2D finger;
+    int linesDrawn = 0;
 };
 
 } // namespace quillmora

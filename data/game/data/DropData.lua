@@ -102,7 +102,7 @@ return {
     -- Group 6: the first key gives the red hero, on whose line level 2 teaches heroes.
     [10089] = { scopeType = 6, rwardType = 2, type = 1061, num = 1, weight = 100, excess = 1, times = 1 },
 
-    -- Group 7: a good chance to fill the team after level 15.
+    -- Group 7: the three keys of level 15 all but surely fill the team.
     [10090] = { scopeType = 7, rwardType = 1, type = 115, num = 20, weight = 500, excess = 0, times = 2 },
     [10091] = { scopeType = 7, rwardType = 1, type = 115, num = 50, weight = 500, excess = 0, times = 2 },
     [10092] = { scopeType = 7, rwardType = 1, type = 116, num = 150, weight = 400, excess = 0, times = 1 },
@@ -113,9 +113,9 @@ return {
     [10097] = { scopeType = 7, rwardType = 1, type = 121, num = 50, weight = 100, excess = 500, times = 1 },
     [10098] = { scopeType = 7, rwardType = 1, type = 122, num = 5, weight = 600, excess = 10, times = 1 },
     [10099] = { scopeType = 7, rwardType = 1, type = 123, num = 1, weight = 100, excess = 30, times = 1 },
-    [10100] = { scopeType = 7, rwardType = 2, type = 1001, num = 1, weight = 3000, excess = 1, times = 1 },
-    [10101] = { scopeType = 7, rwardType = 2, type = 1061, num = 1, weight = 3000, excess = 1, times = 1 },
-    [10102] = { scopeType = 7, rwardType = 2, type = 1121, num = 1, weight = 3000, excess = 1, times = 1 },
-    [10103] = { scopeType = 7, rwardType = 2, type = 1181, num = 1, weight = 3000, excess = 1, times = 1 },
-    [10104] = { scopeType = 7, rwardType = 2, type = 1241, num = 1, weight = 3000, excess = 1, times = 1 },
+    [10100] = { scopeType = 7, rwardType = 2, type = 1001, num = 1, weight = 100000, excess = 1, times = 1 },
+    [10101] = { scopeType = 7, rwardType = 2, type = 1061, num = 1, weight = 100000, excess = 1, times = 1 },
+    [10102] = { scopeType = 7, rwardType = 2, type = 1121, num = 1, weight = 100000, excess = 1, times = 1 },
+    [10103] = { scopeType = 7, rwardType = 2, type = 1181, num = 1, weight = 100000, excess = 1, times = 1 },
+    [10104] = { scopeType = 7, rwardType = 2, type = 1241, num = 1, weight = 100000, excess = 1, times = 1 },
 }

@@ -22,8 +22,15 @@ set(10004, { 500, 500, 500,   0, 500,  80,  5 })
 set(10005, { 500, 500, 500, 500,   0,  80,  5 })
 set(10006, { 500, 500, 500, 500, 500,  80,  5 })
 
--- The first five levels give no keys, so that the first chests hold the first heroes.
+-- Three colours make long lines, even on a cramped board. These hold no keys, so that the first chests
+-- hold the first heroes.
 set(10007, {   0, 500, 500,   0, 500 })
+set(10008, {   0, 500,   0, 500, 500 })
+set(10009, { 500,   0, 500,   0, 500 })
 set(10012, {   0, 500, 500, 500,   0 })
+
+-- A diamond rush: two always lie on the board.
+set(10010, { 500,   0, 500, 500, 500 })
+piece(10010, 6, 0, 2)
 
 return rows

@@ -7,12 +7,15 @@
 #include "game/data/Tables.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
-#include "platform/core/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 
 namespace quillmora {
 
 void startGame() {
     guarded([] {
+        if (device().platform == "windows" && environment().renderer)
+            environment().renderer->showStatistics(true);
         registerScreens();
         loadPackageTables();
         sharedManager().init();

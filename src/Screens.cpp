@@ -6,9 +6,9 @@
 #include "game/view/battle/BuyToolItemDialog.h"
 #include "game/view/battle/GiveUpDialog.h"
 #include "game/view/battle/OutOfMovesDialog.h"
+#include "game/view/brisolt/BrisoltDialog.h"
 #include "game/view/city/TollgateDialog.h"
 #include "game/view/city/TollgateStarDialog.h"
-#include "game/view/brisolt/BrisoltDialog.h"
 #include "game/view/comm/AlertDialog.h"
 #include "game/view/diamondShop/shopDialog.h"
 #include "game/view/embattle/EmbattleDialog.h"
@@ -18,16 +18,24 @@
 #include "game/view/gift/FristGiftDialogStar.h"
 #include "game/view/gift/FristGiftDialogTool.h"
 #include "game/view/gift/FristGiftDialogTop.h"
+#include "game/view/key/DialogItemInfo.h"
+#include "game/view/key/ShowPetDialog.h"
 #include "game/view/messagebox/GameExit.h"
 #include "game/view/messagebox/MessageBox.h"
+#include "game/view/pet/BuyLevelDialog.h"
+#include "game/view/pet/BuyPetDialog.h"
+#include "game/view/pet/DrowthDialog.h"
+#include "game/view/pet/PetInfoDialog.h"
 #include "game/view/power/PowerDialog.h"
 #include "game/view/scene/BattleScene.h"
 #include "game/view/scene/CityScene.h"
 #include "game/view/scene/CollectedFailureScene.h"
 #include "game/view/scene/CollectedWinScene.h"
 #include "game/view/scene/DramaScene.h"
+#include "game/view/scene/KeyScene.h"
 #include "game/view/scene/LoadScene.h"
 #include "game/view/scene/LoginScene.h"
+#include "game/view/scene/PetScene.h"
 #include "game/view/scene/TestScene.h"
 #include "game/view/setting/SettingDialog.h"
 #include "game/view/setting/SettingDialogs.h"
@@ -46,7 +54,9 @@ void registerScreens() {
     scenes.add<CollectedFailureScene>(Scene::CollectedFailure);
     scenes.add<CollectedWinScene>(Scene::CollectedWin);
     scenes.add<DramaScene>(Scene::Drama);
+    scenes.add<KeyScene>(Scene::Key);
     scenes.add<LoginScene>(Scene::Login);
+    scenes.add<PetScene>(Scene::Pet);
     scenes.add<TestScene>(Scene::Test);
 
     auto& dialogs = dialogManager().factory();
@@ -58,6 +68,12 @@ void registerScreens() {
     dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<AlertDialog>(Dialog::alert);
     dialogs.add<EmbattleDialog>(Dialog::Embattle);
+    dialogs.add<BuyLevelDialog>(Dialog::buyLevel);
+    dialogs.add<BuyPetDialog>(Dialog::buyPet);
+    dialogs.add<DialogItemInfo>(Dialog::itemInfo);
+    dialogs.add<DrowthDialog>(Dialog::drowth);
+    dialogs.add<PetInfoDialog>(Dialog::petInfo);
+    dialogs.add<ShowPetDialog>(Dialog::showPet);
     dialogs.add<PowerDialog>(Dialog::power);
     dialogs.add<TollgateDialog>(Dialog::tollgate);
     dialogs.add<TollgateStarDialog>(Dialog::tollgatestar);

@@ -32,6 +32,13 @@ std::any screenParam(std::string_view path, const nlohmann::json& fields) {
         return BattleDialogParam{.id = number("id")};
     if (path == Dialog::buyToolItem.path)
         return BuyToolItemParam{number("index")};
+    if (path == Dialog::drowth.path || path == Dialog::buyLevel.path || path == Dialog::buyPet.path ||
+        path == Dialog::petInfo.path)
+        return HeroParam{number("id")};
+    if (path == Dialog::showPet.path)
+        return ShowPetParam{number("id")};
+    if (path == Dialog::itemInfo.path)
+        return ItemInfoParam{number("goods")};
     if (path == Dialog::shop.path)
         return ShopParam{number("num") == 1 ? ShopTab::tools : ShopTab::diamonds};
     if (path == Dialog::alert.path)

@@ -2,6 +2,7 @@
 
 #include "game/data/Goal.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Vector2D.h"
 #include "platform/core/Weak.h"
 
 #include <string>
@@ -67,6 +68,31 @@ struct ShopParam {
     ShopTab num = ShopTab::diamonds;
 };
 
+struct HeroParam {
+    /// A row of `roleData()`; by default the first.
+    int id = 1001;
+    /// When the growth dialog is closed by its button.
+    Callback funCloseCallBack;
+};
+
+struct ShowPetParam {
+    int id = HeroParam{}.id;
+    /// False: the hero flies in from `startPoint`, a place in the window, before the card shows.
+    bool isTween = true;
+    Vector2D startPoint;
+    Callback funCloseCallBack;
+};
+
+struct ItemInfoParam {
+    /// One of the large prizes of the chests; by default the yellow runes.
+    int goods = 116;
+    /// Where its chest is in the window.
+    Vector2D starPoint;
+    /// Hears where the item is in the window.
+    std::function<void(Vector2D)> funCloseCallBack;
+    static constexpr bool isTween = false;
+};
+
 namespace Dialog {
 
 // The world map
@@ -80,12 +106,12 @@ inline constexpr DialogName<BattleDialogParam> giveUp{"game.view.battle.GiveUpDi
 inline constexpr DialogName<BuyToolItemParam> buyToolItem{"game.view.battle.BuyToolItemDialog"};
 
 // Heroes and chests
-inline constexpr DialogName<> drowth{"game.view.pet.DrowthDialog"};
-inline constexpr DialogName<> buyLevel{"game.view.pet.BuyLevelDialog"};
-inline constexpr DialogName<> buyPet{"game.view.pet.BuyPetDialog"};
-inline constexpr DialogName<> petInfo{"game.view.pet.PetInfoDialog"};
-inline constexpr DialogName<> showPet{"game.view.key.ShowPetDialog"};
-inline constexpr DialogName<> itemInfo{"game.view.key.DialogItemInfo"};
+inline constexpr DialogName<HeroParam> drowth{"game.view.pet.DrowthDialog"};
+inline constexpr DialogName<HeroParam> buyLevel{"game.view.pet.BuyLevelDialog"};
+inline constexpr DialogName<HeroParam> buyPet{"game.view.pet.BuyPetDialog"};
+inline constexpr DialogName<HeroParam> petInfo{"game.view.pet.PetInfoDialog"};
+inline constexpr DialogName<ShowPetParam> showPet{"game.view.key.ShowPetDialog"};
+inline constexpr DialogName<ItemInfoParam> itemInfo{"game.view.key.DialogItemInfo"};
 
 // Stores and rewards
 inline constexpr DialogName<ShopParam> shop{"game.view.diamondShop.shopDialog"};

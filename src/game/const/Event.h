@@ -3,8 +3,18 @@
 #include "platform/core/EventDispatcher.h"
 
 namespace quillmora {
+
+struct RoleRow;
 struct ToolHintData;
-}
+
+/// A hero has been bought or levelled up.
+struct PetChange {
+    /// Its row before.
+    int id = 0;
+    const RoleRow& roleData;
+};
+
+} // namespace quillmora
 
 namespace quillmora::Event {
 
@@ -15,8 +25,8 @@ inline constexpr EventName<> UPDATA_POWERLIMIT{"UPDATA_POWERLIMIT"};
 inline constexpr EventName<> UPDATA_YELLOW{"UPDATA_YELLOW"};
 inline constexpr EventName<> UPDATA_BLUE{"UPDATA_BLUE"};
 inline constexpr EventName<> UPDATA_KEY{"UPDATA_KEY"};
-inline constexpr EventName<> UPDATA_PETUI{"UPDATA_PETUI"};
-inline constexpr EventName<> UPDATA_PETBUY_UI{"UPDATA_PETBUY_UI"};
+inline constexpr EventName<PetChange> UPDATA_PETUI{"UPDATA_PETUI"};
+inline constexpr EventName<const RoleRow*> UPDATA_PETBUY_UI{"UPDATA_PETBUY_UI"};
 inline constexpr EventName<> UPDATA_POINT{"UPDATA_POINT"};
 inline constexpr EventName<> UPDATA_STARCOUNT{"UPDATA_STARCOUNT"};
 inline constexpr EventName<> UPDATA_SGIN_UI{"UPDATA_SGIN_UI"};

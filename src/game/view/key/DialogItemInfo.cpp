@@ -1,0 +1,35 @@
+#include "game/view/key/DialogItemInfo.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Language.h"
+#include "game/const/Sound.h"
+#include "game/data/GoodsData.h"
+#include "game/extern/WidgetEx.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+
+void DialogItemInfo::onEnter() {
+    child<Text>("imgBg/labelName").setString(goodsData().at(param.goods).des);
+    child<Text>("imgBg/labelHint").setString(Language::Get_ItemHint);
+    onClick(child<Button>("imgBg/closeButton").setTitleText(Language::Game_OK), [this] { collect(); },
+            {.isSound = false});
+
+    // The goods' own picture, drawn twice as large.
+    Sprite& item = child("nodeItem").add<Sprite>(fmt::format("ui/picture/prize_{}.png", param.goods));
+    flyIn(item, child("imgBg"), {.from = param.starPoint, .leavingScale = 0.5},
+          [this] { child("imgBg/imgLight").runAction(repeatForever(rotateBy(5, 360))); });
+}
+
+void DialogItemInfo::collect() {
+    const Vector2D item = child("nodeItem").worldPosition();
+    audio().playSound(Sound::SOUND_UI_READY_BACK);
+    // First, because the callback may open this dialog again for the next chest.
+    close();
+    if (param.funCloseCallBack)
+        param.funCloseCallBack(item);
+}
+
+} // namespace quillmora

@@ -1,0 +1,46 @@
+#include "game/view/pet/BuyLevelDialog.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Event.h"
+#include "game/const/Language.h"
+#include "game/const/Sound.h"
+#include "game/extern/WidgetEx.h"
+#include "game/view/base/MaskLayer.h"
+#include "game/view/pet/HeroTrade.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+namespace {
+
+constexpr const char* levelItem = "购买升级";
+
+} // namespace
+
+void BuyLevelDialog::onEnter() {
+    // Sets it off from the growth dialog, whose parchment lies all around it.
+    maskLayer().sprite.runAction(fadeTo(0.2, 160));
+    child<Text>("Text_title").setString(Language::Complement_runes);
+    child<Text>("Text_1").setString(hero.yellow);
+    child<Text>("Text_2").setString(hero.blue);
+    child<Text>("Text_3").setString(hero.diamond);
+    onClick(child<Button>("Button_1").setTitleText(Language::Complement), [this] { upgradeHandler(); });
+    const auto leave = [this] {
+        audio().playSound(Sound::SOUND_UI_READY_BACK);
+        close();
+    };
+    onClick(child<Button>("closeButton"), leave, plainClick);
+}
+
+void BuyLevelDialog::upgradeHandler() {
+    if (!payDiamonds(hero.diamond, levelItem))
+        return;
+    dipatchGlobalEvent(Event::UPDATA_DIAMOND);
+    const RoleRow& next = levelUp(hero);
+    dipatchGlobalEvent(Event::UPDATA_PETUI, PetChange{hero.id, next});
+    dipatchGlobalEvent(Event::UPDATA_PETBUY_UI, &next);
+    close();
+}
+
+} // namespace quillmora

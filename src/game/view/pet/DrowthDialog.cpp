@@ -1,0 +1,137 @@
+#include "game/view/pet/DrowthDialog.h"
+
+#include "game/audio/Audio.h"
+#include "game/const/Config.h"
+#include "game/const/Language.h"
+#include "game/const/ResPath.h"
+#include "game/const/Sound.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/RoleDataManager.h"
+#include "game/manager/SharedManager.h"
+#include "game/util/Display.h"
+#include "game/view/comm/HeroCard.h"
+#include "game/view/pet/HeroTrade.h"
+#include "platform/action/Actions.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int rapidEscalationLevel = 10;
+constexpr int levelsPerWeapon = 5;
+/// Percent a second, after a level that was bought.
+constexpr double climbSpeed = 0.05 / 0.03;
+
+double getPer(const RoleRow& hero) {
+    return 100.0 * hero.level / Config::MAX_PET_LEVEL;
+}
+
+} // namespace
+
+DrowthDialog::DrowthDialog(HeroParam param)
+    : DialogBase("DrowthDialog.csb"), hero(&roleData().at(param.id)),
+      funCloseCallBack(std::move(param.funCloseCallBack)) {}
+
+void DrowthDialog::onEnter() {
+    child<Text>("Text_max").setString(Language::Your_hero_rating);
+    onClick(child<Button>("Button_1").setTitleText(Language::Level_Up), [this] { upgradeHandler(); });
+    const auto leave = [this] {
+        audio().playSound(Sound::SOUND_UI_READY_BACK);
+        if (funCloseCallBack)
+            funCloseCallBack();
+        close();
+    };
+    onClick(child<Button>("closeButton"), leave, plainClick);
+    addEventListener(Event::UPDATA_RAPID_ESCALATION, [this] { updateRaoidEscalation(); });
+    addEventListener(Event::UPDATA_PETUI, [this](const PetChange& change) {
+        if (change.id == hero->id)
+            showBoughtLevel(change);
+    });
+    updataUI();
+    greet(child<Role>("nodePetLoc/role"));
+}
+
+void DrowthDialog::updataUI() {
+    showHeroCard(*this, *hero);
+    child<LoadingBar>("Bar_1").setPercent(getPer(*hero)).stopAllActions();
+    showCost();
+    showGrowth();
+}
+
+void DrowthDialog::showCost() {
+    child<Text>("Text_4").setString(hero->yellow);
+    child<Text>("Text_5").setString(hero->blue);
+    const bool canGrow = hero->level < Config::MAX_PET_LEVEL;
+    for (const char* part :
+         {"Text_4", "Text_5", "Button_1", "icon_lvup_1", "icon_lvup_2", "Image_11", "Image_12"})
+        child(part).setVisible(canGrow);
+    child("Text_max").setVisible(!canGrow);
+}
+
+void DrowthDialog::showGrowth() {
+    int slot = 0;
+    for (const std::string& weapon : gropPhotoData().at(hero->grop).grops) {
+        const bool isReached = hero->level >= slot * levelsPerWeapon;
+        Node& step = child(fmt::format("Step_{}", ++slot));
+        auto& frame = step.child<Sprite>("Sprite_level").displayFrame(typeFrame(hero->type));
+        auto& icon = step.child<Sprite>("Sprite_pet").displayFrame(photoPicture(weapon));
+        step.child("Text_level").setVisible(!isReached);
+        step.child("icon").setVisible(isReached);
+        if (isReached) {
+            frame.setColor({});
+            icon.setColor({});
+        }
+    }
+}
+
+void DrowthDialog::playLevelUpEffect() {
+    // Between the card and the hero.
+    child("nodeEffect")
+        .addChild(display::createEffect(Prefix::PREOPE_LEVELUP_NAME, fmt::format("effect_0{}", hero->type)))
+        .setScale(3);
+}
+
+void DrowthDialog::upgradeHandler() {
+    if (!roleDataManager().isPetTrainState(hero->id)) {
+        dialogManager().open(Dialog::buyLevel, {.id = hero->id});
+        return;
+    }
+    // The new level's flush stores the cost with it.
+    SharedManager& save = sharedManager();
+    save.saveData(Config::YELLOW, save.readData(Config::YELLOW) - hero->yellow);
+    save.saveData(Config::BLUE, save.readData(Config::BLUE) - hero->blue);
+    dipatchGlobalEvent(Event::UPDATA_YELLOW);
+    dipatchGlobalEvent(Event::UPDATA_BLUE);
+    upgradeHeroLv();
+}
+
+void DrowthDialog::upgradeHeroLv() {
+    const int oldId = hero->id;
+    hero = &levelUp(*hero);
+    updataUI();
+    child<Role>("nodePetLoc/role").playWin();
+    playLevelUpEffect();
+    dipatchGlobalEvent(Event::UPDATA_PETUI, PetChange{oldId, *hero});
+}
+
+void DrowthDialog::updateRaoidEscalation() {
+    while (hero->level < rapidEscalationLevel)
+        upgradeHeroLv();
+}
+
+void DrowthDialog::showBoughtLevel(const PetChange& change) {
+    auto& bar = child<LoadingBar>("Bar_1");
+    const double from = bar.getPercent();
+    hero = &change.roleData;
+    updataUI();
+    playLevelUpEffect();
+    const double to = getPer(*hero);
+    bar.setPercent(from).runAction(sequence(
+        countTo((to - from) / climbSpeed, from, to, [&bar](double percent) { bar.setPercent(percent); }),
+        call([this] { greet(child<Role>("nodePetLoc/role")); })));
+}
+
+} // namespace quillmora

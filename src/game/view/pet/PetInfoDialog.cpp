@@ -1,0 +1,20 @@
+#include "game/view/pet/PetInfoDialog.h"
+
+#include "game/const/Language.h"
+#include "game/const/Sound.h"
+#include "game/view/comm/Banner.h"
+#include "game/view/comm/HeroCard.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+
+void PetInfoDialog::onEnter() {
+    const RoleRow& hero = roleData().at(id);
+    greet(showHeroCard(*this, hero));
+    child<Text>("bg/Text_2").setString(Language::POWER);
+    child<Text>("Text_5").setString(hero.skilldetail);
+    child<Text>("Text_6").setString(hero.detail);
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+}
+
+} // namespace quillmora

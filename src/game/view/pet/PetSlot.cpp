@@ -1,0 +1,63 @@
+#include "game/view/pet/PetSlot.h"
+
+#include "game/const/Csbs.h"
+#include "game/const/Language.h"
+#include "game/extern/WidgetEx.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/RoleDataManager.h"
+#include "game/view/comm/HeroCard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int greenFrame = 3;
+constexpr int yellowFrame = 5;
+
+} // namespace
+
+PetSlot::PetSlot(const GropPhotoRow& group, Callback onGrowthClosed)
+    : onGrowthClosed(std::move(onGrowthClosed)) {
+    loadLayoutInto(*this, Csbs::NODE_PET_UPLEVEL_CSB);
+    const auto openOwnedOrOffer = [this](DialogName<HeroParam> dialog) {
+        return [this, dialog] {
+            dialogManager().open(roleDataManager().hasCacheRoleDataByID(id) ? dialog : Dialog::buyPet,
+                                 {.id = id, .funCloseCallBack = this->onGrowthClosed});
+        };
+    };
+    onClick(child<Button>("Node_1/Button_1"), openOwnedOrOffer(Dialog::drowth));
+    onClick(child<Button>("role"), openOwnedOrOffer(Dialog::petInfo));
+
+    if (const OwnedRole* hero = roleDataManager().getRoleOfGrop(group.id))
+        showOwned(*hero);
+    else
+        showOffer(group);
+}
+
+void PetSlot::showOwned(const RoleRow& hero) {
+    id = hero.id;
+    child("Image_1").setColor({});
+    child<Button>("role").loadTexture(photoPicture(hero.photo)).setColor({});
+    child<Text>("Node_1/Text_1").setString(fmt::format("Lv {}", hero.level));
+    child<Text>("Node_1/Text_2").setString(hero.name);
+    child("Node_1/Image_2").setVisible(false);
+    child("Node_1/Image_4").setVisible(true);
+    setButton(Language::Level_Up, {17, 97, 0}, greenFrame);
+}
+
+void PetSlot::showOffer(const GropPhotoRow& group) {
+    id = firstRoleOf(group.id).id;
+    child("Image_1").setColor({98, 103, 98});
+    child<Button>("role").loadTexture(photoPicture(group.initPhoto)).setColor({0, 0, 0});
+    setButton(Language::Game_Hero_Get, {120, 43, 0}, yellowFrame);
+}
+
+void PetSlot::setButton(const std::string& title, Rgba titleColor, int frameType) {
+    Button& button = child<Button>("Node_1/Button_1").setTitleText(title);
+    button.getTitleLabel().setTextColor(titleColor);
+    button.loadTexture(typeFrame(frameType));
+}
+
+} // namespace quillmora

@@ -1,0 +1,204 @@
+#include "game/const/Sound.h"
+#include "game/manager/RoleDataManager.h"
+#include "game/view/key/ChestPage.h"
+#include "platform/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace quillmora {
+namespace {
+
+class KeySceneTest : public GameTest {
+protected:
+    void enterWith(int point, int keys) {
+        save(Config::POINT, point);
+        save(Config::KEY, keys);
+        // The tutorial is over.
+        save(Config::Events, {{"reward", 1}});
+        enter(Scene::Key);
+    }
+
+    static Chest& chest(int tag, int page = 1) {
+        return scene().gLayer.child<Chest>(fmt::format("layer{}/chest_{}", page, tag));
+    }
+    static Node& returnButton() { return scene().pLayer.child("ReturnButton/Button_1"); }
+    static Node& panel(const std::string& part) { return scene().pLayer.child("KeyPanel/" + part); }
+    int opened() { return speaker().timesPlayed(Sound::SOUND_OPENXZ); }
+
+    /// Lets time pass, and accepts each prize that is announced.
+    int collectFor(int seconds) {
+        int dialogs = 0;
+        for (int second = 0; second < seconds; ++second) {
+            run(1);
+            if (!dialogManager().topDialog())
+                continue;
+            run(2);
+            press(isOpen(Dialog::showPet) ? "bg/Button_1" : "imgBg/closeButton");
+            ++dialogs;
+        }
+        return dialogs;
+    }
+
+    static std::string shownTotals() {
+        const auto shown = [](const char* path) { return scene().uiLayer.child<Text>(path).getString(); };
+        return fmt::format("{} {} {} {}", shown("RuneCounters/Text_1"), shown("RuneCounters/Text_2"),
+                           shown("DiamondCounter/Panel_5/Text_1"), shown("PowerBar/Panel_1/Text_1"));
+    }
+
+    static void expectCountersToShowTheSave() {
+        EXPECT_EQ(shownTotals(),
+                  fmt::format("{} {} {} {}/{}", saved(Config::YELLOW), saved(Config::BLUE),
+                              saved(Config::DIAMOND), saved(Config::POWER), saved(Config::LIMITPOWER)));
+    }
+};
+
+TEST_F(KeySceneTest, TheFirstKeyGivesTheRedHeroAndThenTheWayBack) {
+    enterWith(1002, 1);
+    EXPECT_EQ(tips(), std::vector<std::string>{"A key to open the chest, 6 off by opening .."});
+    EXPECT_FALSE(returnButton().isShowing());
+    tap(panel("Button_2"));
+    EXPECT_EQ(opened(), 0);
+
+    tap(chest(5));
+    ASSERT_TRUE(runUntil([] { return isOpen(Dialog::showPet); }, 1));
+    press("bg/Button_1");
+    EXPECT_TRUE(isOpen(Dialog::showPet)) << "the card is not there yet";
+    EXPECT_EQ(collectFor(2), 1);
+    EXPECT_FALSE(panel("Button_1").isShowing());
+
+    const std::vector<std::string> path{"node_returnBtn_base", "Button_1"};
+    tap(*scene().GetChildByScene(path));
+    EXPECT_TRUE(runUntil([] { return isOn(Scene::City); }, 5));
+    restart();
+    EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061));
+    EXPECT_EQ(saved(Config::KEY), 0);
+}
+
+TEST_F(KeySceneTest, WithNothingToDrawTheKeyComesBackAndTheRoomCanBeLeft) {
+    roleDataManager().addRole(1061);
+    enterWith(1002, 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        run(3);
+        tap(chest(1));
+        run(0.5);
+        EXPECT_EQ(tips(), std::vector<std::string>{"List is Empty"});
+    }
+    EXPECT_TRUE(returnButton().isShowing());
+    EXPECT_EQ(opened(), 0);
+    restart();
+    EXPECT_EQ(saved(Config::KEY), 2);
+}
+
+TEST_F(KeySceneTest, AOneKeyOpenStopsWhenNothingIsLeftAndGivesNoKey) {
+    enterWith(1007, 1);
+    // The group of this level holds one hero and nothing else.
+    save(Config::POINT, 1004);
+    tap(panel("Button_2"));
+    EXPECT_EQ(collectFor(1), 1);
+    EXPECT_EQ(tips(), std::vector<std::string>{"List is Empty"});
+    EXPECT_EQ(opened(), 1);
+    EXPECT_EQ(saved(Config::KEY), 1);
+    EXPECT_TRUE(returnButton().isShowing());
+}
+
+TEST_F(KeySceneTest, KeysCostExactlyTheirPriceAndAreSoldOnlyToEmptyHands) {
+    save(Config::DIAMOND, 99);
+    enterWith(1007, 0);
+    tap(chest(1));
+    EXPECT_EQ(tips(), std::vector<std::string>{"Key is not Enough!"});
+    run(0.5);
+    tap(panel("Button_1"));
+    EXPECT_TRUE(isOpen(Dialog::shop));
+    EXPECT_EQ(saved(Config::DIAMOND), 99);
+
+    for (const int diamonds : {100, 200}) {
+        save(Config::DIAMOND, diamonds);
+        enterWith(1007, 0);
+        tap(panel("Button_1"));
+        tap(panel("Button_1"));
+        expectCountersToShowTheSave();
+        EXPECT_FALSE(returnButton().isShowing());
+        restart();
+        EXPECT_EQ(saved(Config::DIAMOND), diamonds - 100);
+        EXPECT_EQ(saved(Config::KEY), 3);
+    }
+}
+
+TEST_F(KeySceneTest, EachChestTakesOneKeyAndAFinishedPageMakesWayForAFreshOne) {
+    enterWith(1007, 20);
+    for (const int page : {1, 2}) {
+        for (int tag = 1; tag <= 9; ++tag) {
+            tap(chest(tag, page));
+            tap(chest(tag, page));
+            collectFor(5);
+        }
+    }
+    EXPECT_EQ(saved(Config::KEY), 2);
+    EXPECT_EQ(opened(), 18);
+    EXPECT_EQ(chest(1).getParent()->getPosition(), Vector2D{});
+    EXPECT_TRUE(chest(9).isFree() && !chest(9).isOpen());
+    expectCountersToShowTheSave();
+}
+
+TEST_F(KeySceneTest, OneKeyOpensTheRestOfThePageOnceHoweverOftenItIsPressed) {
+    enterWith(1050, 3);
+    for (const int tag : {2, 5}) {
+        tap(chest(tag));
+        collectFor(4);
+    }
+    tap(panel("Button_2"));
+    tap(panel("Button_2"));
+    collectFor(15);
+    EXPECT_EQ(opened(), 9);
+    EXPECT_EQ(chest(1, 2).getParent()->getPosition(), Vector2D{});
+    EXPECT_GT(saved(Config::YELLOW), 0);
+    expectCountersToShowTheSave();
+
+    const int yellow = saved(Config::YELLOW);
+    restart();
+    EXPECT_EQ(saved(Config::YELLOW), yellow);
+    EXPECT_EQ(saved(Config::KEY), 1);
+}
+
+TEST_F(KeySceneTest, ALargePrizeIsSavedAtOnceAndCountedOnlyWhenItArrives) {
+    const auto worth = [] {
+        return saved(Config::YELLOW) + saved(Config::BLUE) + saved(Config::DIAMOND) +
+               saved(Config::LIMITPOWER);
+    };
+    int before = 0;
+    for (int visit = 0; visit < 100 && !isOpen(Dialog::itemInfo); ++visit) {
+        enterWith(1007, 2);
+        before = worth();
+        tap(chest(1));
+        run(0.3);
+        // While the first chest shakes.
+        tap(chest(2));
+        run(0.5);
+    }
+    ASSERT_TRUE(isOpen(Dialog::itemInfo));
+    EXPECT_EQ(saved(Config::KEY), 1);
+    EXPECT_GT(worth(), before);
+
+    const std::string shown = shownTotals();
+    run(3);
+    press("imgBg/closeButton");
+    EXPECT_EQ(shownTotals(), shown);
+    run(1);
+    EXPECT_NE(shownTotals(), shown);
+    expectCountersToShowTheSave();
+}
+
+TEST_F(KeySceneTest, KeysInTheAirTogetherHaveTheirPrizesAnnouncedInTurn) {
+    enterWith(1002, 2);
+    const Vector2D second = chest(2).worldPosition();
+    tap(chest(1));
+    tap(second);
+    ASSERT_TRUE(runUntil([] { return isOpen(Dialog::showPet); }, 1));
+    // The second key draws from a group with another hero.
+    save(Config::POINT, 1004);
+    EXPECT_EQ(collectFor(4), 2);
+    EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061) && roleDataManager().hasCacheRoleDataByID(1181));
+    EXPECT_EQ(opened(), 2);
+}
+
+} // namespace
+} // namespace quillmora

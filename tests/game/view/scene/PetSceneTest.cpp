@@ -1,0 +1,174 @@
+#include "game/const/Color.h"
+#include "game/const/Sound.h"
+#include "game/manager/RoleDataManager.h"
+#include "game/view/comm/Role.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
+#include "support/GameTest.h"
+
+namespace quillmora {
+namespace {
+
+class PetSceneTest : public GameTest {
+protected:
+    void enterWith(const std::vector<int>& heroes, int yellow = 0, int blue = 0) {
+        for (const int id : heroes)
+            roleDataManager().addRole(id);
+        save(Config::YELLOW, yellow);
+        save(Config::BLUE, blue);
+        // The tutorial is over.
+        save(Config::Events, {{"hero", 1}});
+        enter(Scene::Pet);
+    }
+
+    template <class T = Node>
+    static T& slot(int type, int pos, const std::string& part) {
+        return scene().gLayer.child<T>(fmt::format("pageView/page_{}/item_{}/{}", type, pos, part));
+    }
+    static Node& tab(int type) { return scene().uiLayer.child(fmt::format("menu/tab_{}", type)); }
+    static std::string badge(int type) {
+        const Text& label = tab(type).child<Text>("sprite/label");
+        return label.isShowing() ? label.getString() : "";
+    }
+    static std::string counter(const char* path) { return scene().uiLayer.child<Text>(path).getString(); }
+    static bool owns(int id) { return roleDataManager().hasCacheRoleDataByID(id); }
+
+    void pressSlot(int type, int pos, const std::string& part = "Node_1/Button_1") {
+        tap(slot(type, pos, part));
+        run(popInSeconds);
+    }
+};
+
+TEST_F(PetSceneTest, OpensOnTheFirstTypeWithAHeroAndTurnsByTabOrSwipe) {
+    const auto expectPage = [this](int type, int cameFrom) {
+        run(1.5);
+        EXPECT_NEAR(slot(type, 3, "role").worldPosition().x, 320, 1);
+        EXPECT_EQ(scene().bgLayer.child("layerColor/imgBg1").getColor(), Color::BgColor2(type));
+        EXPECT_EQ(scene().bgLayer.child("layerColor/imgBg2").getColor(), Color::BgColor2(cameFrom));
+        for (int other = 1; other <= 5; ++other)
+            EXPECT_EQ(tab(other).child("Mask_1").isVisible(), other != type) << other;
+    };
+    enterWith({1181, 1241});
+    expectPage(4, 3);
+    tap(tab(4));
+    tap(tab(1));
+    expectPage(1, 2);
+    drag({500, 690}, {160, 690});
+    expectPage(2, 1);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_UI_HERO_SLIDE), 2);
+    EXPECT_EQ(dialogManager().topDialog(), nullptr);
+}
+
+TEST_F(PetSceneTest, TheTutorialsMarkersLieOnTheirButtons) {
+    enterWith({1061});
+    const std::vector<std::string> path{"node_colorbg_base", "Node_1"};
+    tap(scene().GetChildByScene(path)->worldPosition() + Vector2D{65, 39});
+    run(popInSeconds);
+    ASSERT_TRUE(isOpen(Dialog::drowth));
+    tap(dialog().child("Node_72").worldPosition() + Vector2D{50, 50});
+    EXPECT_FALSE(isOpen(Dialog::drowth));
+}
+
+TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
+    enterWith({1004, 1021, 1080}, 650 + 800, 20);
+    EXPECT_EQ(badge(1), "2");
+    EXPECT_EQ(badge(2), "") << "level 20 is the last";
+    pressSlot(1, 1);
+    EXPECT_FALSE(dialog().child("Step_2/icon").isVisible());
+    press("Button_1");
+    run(1.1);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Upgrade", "ATK+15", "SkillUpgrade"}));
+    EXPECT_TRUE(dialog().child("Step_2/icon").isVisible());
+    press("Button_1");
+    EXPECT_EQ(slot<Text>(1, 1, "Node_1/Text_1").getString(), "Lv 6");
+    EXPECT_EQ(counter("RuneCounters/Text_1") + counter("RuneCounters/Text_2"), "00");
+    EXPECT_EQ(badge(1), "");
+    EXPECT_FALSE(slot(1, 2, "Node_1/Image_3").isVisible());
+    restart();
+    EXPECT_TRUE(owns(1006));
+    EXPECT_EQ(saved(Config::YELLOW) + saved(Config::BLUE), 0);
+}
+
+TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {
+    save(Config::DIAMOND, 69);
+    enterWith({1005}, 800, 19);
+    pressSlot(1, 1);
+    press("Button_1");
+    run(popInSeconds);
+    EXPECT_EQ(textAt("Text_3"), "70");
+    press("Button_1");
+    EXPECT_TRUE(isOpen(Dialog::shop) && owns(1005));
+    dialogManager().close(Dialog::shop.path);
+
+    save(Config::DIAMOND, 70);
+    press("Button_1");
+    EXPECT_EQ(textAt("bg/Text_1"), "6");
+    EXPECT_EQ(counter("DiamondCounter/Panel_5/Text_1"), "0");
+    run(1.5);
+    EXPECT_NEAR(dialog().child<LoadingBar>("Bar_1").getPercent(), 27.5, 0.3);
+    run(2);
+    EXPECT_DOUBLE_EQ(dialog().child<LoadingBar>("Bar_1").getPercent(), 30);
+    restart();
+    EXPECT_TRUE(owns(1006));
+    EXPECT_EQ(saved(Config::DIAMOND), 0);
+    EXPECT_EQ(saved(Config::YELLOW), 800);
+}
+
+TEST_F(PetSceneTest, ADoubleTapCannotPassTheLastLevel) {
+    enterWith({1019}, 100'000, 100'000);
+    pressSlot(1, 1);
+    const Vector2D button = dialog().child("Button_1").worldPosition();
+    for (int taps = 0; taps < 2; ++taps) {
+        touch(TouchPhase::began, button);
+        touch(TouchPhase::ended, button);
+    }
+    run(1);
+    EXPECT_TRUE(owns(1020));
+    EXPECT_EQ(saved(Config::YELLOW), 100'000 - roleData().at(1019).yellow);
+    EXPECT_TRUE(isOpen(Dialog::drowth) && !isOpen(Dialog::buyLevel));
+    EXPECT_TRUE(dialog().child("Text_max").isVisible());
+}
+
+TEST_F(PetSceneTest, RapidEscalationLiftsAHeroToLevelTenAndNoFurther) {
+    enterWith({1007, 1032});
+    for (const int pos : {1, 2}) {
+        pressSlot(1, pos);
+        dPayCenter().pay(Config::PLAY_ID304);
+        press("closeButton");
+    }
+    EXPECT_EQ(slot<Text>(1, 1, "Node_1/Text_1").getString(), "Lv 10");
+    EXPECT_TRUE(owns(1010) && owns(1032));
+}
+
+TEST_F(PetSceneTest, ABoughtHeroStepsOutOfItsSilhouette) {
+    save(Config::DIAMOND, 239);
+    enterWith({}, 40);
+    pressSlot(1, 1, "role");
+    press("btnBuy");
+    EXPECT_TRUE(isOpen(Dialog::shop) && !owns(1001));
+    dialogManager().close(Dialog::shop.path);
+
+    save(Config::DIAMOND, 240);
+    press("btnBuy");
+    ASSERT_TRUE(isOpen(Dialog::showPet) && !isOpen(Dialog::buyPet));
+    EXPECT_EQ(textAt("bg/Text_Name"), "Lich");
+    const Role& role = dialog().child<Role>("nodePetLoc/role");
+    EXPECT_EQ(role.currentMovement(), "win");
+    run(5);
+    EXPECT_EQ(role.currentMovement(), "idle");
+    press("bg/Button_1");
+
+    EXPECT_EQ(slot<Button>(1, 1, "Node_1/Button_1").getTitleText(), "Upgrade");
+    EXPECT_EQ(slot(1, 1, "role").getColor(), Rgba{});
+    EXPECT_EQ(badge(1), "1");
+    pressSlot(1, 1, "role");
+    EXPECT_EQ(textAt("Text_5"), "The range of 1X1 to purple");
+    restart();
+    EXPECT_TRUE(owns(1001));
+    EXPECT_EQ(saved(Config::DIAMOND), 0);
+}
+
+} // namespace
+} // namespace quillmora

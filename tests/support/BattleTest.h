@@ -14,7 +14,7 @@ protected:
     /// Puts heroes into the team, by the ids of their rows.
     static void recruit(const std::vector<int>& ids);
     /// Gives the level these monsters and the goal of defeating them. Each is the fields of its row,
-    /// such as "hp = 100, immunity = 2".
+    /// such as "hp = 100, immunity = 2". Once in a test.
     void field(const std::vector<std::string>& monsters);
 
     /// Enters a battle of `level`.

@@ -73,7 +73,7 @@ void LinePreview::checkRatioPower(int len) {
         tween::RepeatScale(ratioSprite, 1, 1.05, 0.95);
     }
     if (Monster* monster = field.monsters.current())
-        monster->hpBar.getHpLable().setTextColor(Color::hpColor(ratio(len)));
+        monster->hpBar.setLabelColor(Color::hpColor(ratio(len)));
 }
 
 void LinePreview::showHeroes(const LineDamage& line) const {

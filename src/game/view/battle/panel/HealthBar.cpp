@@ -42,9 +42,15 @@ void HealthBar::clearPreview(double damage) {
     slide(getHpProgress2(), 1, health);
     Label& label = labelDamage(damage);
     label.runAction(sequence(easeBackOut(scaleTo(0.8, 1)), hide(), call([this] {
-                                 getHpLable().setTextColor({});
+                                 setLabelColor({});
                                  getDefBtn().child("Sprite_1").setVisible(false);
                              })));
+}
+
+void HealthBar::setLabelColor(Rgba color) const {
+    // Dark letters would drown in a dark outline.
+    const bool isDark = 0.3 * color.r + 0.6 * color.g + 0.1 * color.b < 128;
+    getHpLable().setTextColor(color).enableOutline(isDark ? Rgba{} : Rgba{43, 24, 56}, 3);
 }
 
 void HealthBar::bounceShield(double seconds, double scale) {

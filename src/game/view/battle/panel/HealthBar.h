@@ -16,6 +16,7 @@ public:
     void previewDamage(double damage);
     /// The label shows the last line's damage once more as it goes.
     void clearPreview(double damage);
+    void setLabelColor(Rgba color) const;
     /// Flashes the badge as it swells to `scale` and shrinks back.
     void bounceShield(double seconds, double scale);
 

@@ -35,10 +35,15 @@ protected:
     }
 
     /// Plays the line and checks that its turn ends once, when nothing is left in the air.
-    void expectCleanTurn(const Places& line) {
+    /// It takes `unforeseen` more colour pieces than its preview.
+    void expectCleanTurn(const Places& line, int unforeseen) {
         int turnEnds = 0;
         scene().addEventListener(BattleEvent::FALL_COMPLETE, [&] { ++turnEnds; });
+        scene().addEventListener(BattleEvent::OnDeleteOne,
+                                 [&](const ElementData& from) { unforeseen -= from.widget->isColour() ? 1 : 0; });
         trace(line);
+        for (const ColourAttack& share : battle().control().getLine().attackArr)
+            unforeseen += share.allLen;
         release();
         const double deadline = scheduler().now() + 30;
         const auto isEmptied = [this] { return !cell(1, 0).widget; };
@@ -53,7 +58,8 @@ protected:
         run(3);
         EXPECT_EQ(turnEnds, 1);
         EXPECT_EQ(flyingPieces(), 0);
-        Node::removeEventListener(BattleEvent::FALL_COMPLETE);
+        EXPECT_EQ(unforeseen, 0);
+        enterBlankScene();
     }
 };
 
@@ -121,12 +127,12 @@ TEST_F(BattleControlTest, OnlyTheFirstAcceptedLineCostsStamina) {
 }
 
 TEST_F(BattleControlTest, TheTurnWaitsForPiecesThatThePreviewDidNotCount) {
-    const std::vector<std::pair<const char*, BoardRows>> cases{
-        {"the line uncovers a piece that its blast takes", {"R R h G", "*", "Y Y Y"}},
-        {"a neighbour hit uncovers one", {"R R h G G", "      &", "Y Y Y"}},
-        {"every piece of the line is covered", {"R R R", "* * *", "Y Y Y"}},
-        {"a conversion recolours what a blast takes", {"R x h G G", "G G G", "Y Y Y"}},
-        {"a keg blasts on long after the first pieces have landed",
+    const std::vector<std::tuple<const char*, int, BoardRows>> cases{
+        {"the line uncovers a piece that its blast takes", 1, {"R R h G", "*", "Y Y Y"}},
+        {"a neighbour hit uncovers one", 1, {"R R h G G", "      &", "Y Y Y"}},
+        {"every piece of the line is covered", 0, {"R R R", "* * *", "Y Y Y"}},
+        {"a conversion recolours what a blast takes", 0, {"R x h G G", "G G G", "Y Y Y"}},
+        {"a keg blasts on long after the first pieces have landed", 0,
          {"R R h K G G G", "G G G G G G G", "# # # # # # G", "# # # # # # G", "# # # # # # G",
           "# # # # G G G"}},
     };
@@ -134,10 +140,10 @@ TEST_F(BattleControlTest, TheTurnWaitsForPiecesThatThePreviewDidNotCount) {
     for (const bool hasHeroes : {false, true}) {
         if (hasHeroes)
             recruit({redHero, greenHero});
-        for (const auto& [name, rows] : cases) {
+        for (const auto& [name, unforeseen, rows] : cases) {
             SCOPED_TRACE(name);
             start(rows);
-            expectCleanTurn(redLine(3));
+            expectCleanTurn(redLine(3), unforeseen);
         }
     }
 }
@@ -165,10 +171,10 @@ TEST_F(BattleControlTest, OverkillTakesTheDeadOutAndNeverSkipsALivingMonster) {
 }
 
 TEST_F(BattleControlTest, ALineThatMatchesTheHealthExactlyKills) {
-    // Seven shares of 90 * 1.2 do not add up to 756 in binary.
+    // In binary, seven shares of 1296 do not add up to it.
     recruit({redHero});
-    field({fmt::format("hp = {}", roleData().at(redHero).attack * 7 * 6 / 5)});
-    start(redRows);
+    field({fmt::format("hp = {}", roleData().at(redHero).attack * 12 * 6 / 5)});
+    start({"R R R R R R h", "Y Y Y"});
     playLine(redLine(7));
     EXPECT_TRUE(parts().monsters.all().empty());
 }

@@ -24,10 +24,6 @@ struct ResultScene : BaseScene {
     explicit ResultScene(const Param& param) { dipatchGlobalEvent(resultShown<Param>, param); }
 };
 
-struct EmptyShop : DialogBase {
-    EmptyShop() : DialogBase("AlertDialog.csb") {}
-};
-
 } // namespace
 
 BattleTest::BattleTest(HarnessOptions options)
@@ -37,7 +33,6 @@ BattleTest::BattleTest(HarnessOptions options)
     level.target = {{5, 999}};
     sceneManager().factory().add<ResultScene<WinParam>>(Scene::CollectedWin);
     sceneManager().factory().add<ResultScene<FailureParam>>(Scene::CollectedFailure);
-    dialogManager().factory().add<EmptyShop>(Dialog::shop);
 }
 
 void BattleTest::recruit(const std::vector<int>& ids) {

@@ -5,8 +5,8 @@
 
 namespace quillmora {
 
-/// A test of a whole battle on a board made from a picture. The shop and the result scenes are
-/// stand-ins, and the scenes note what they were given.
+/// A test of a whole battle on a board made from a picture. The result scenes are stand-ins that
+/// note what they were given.
 class BattleTest : public BoardTest {
 protected:
     explicit BattleTest(HarnessOptions options = {});

@@ -39,8 +39,9 @@ protected:
     void expectCleanTurn(const Places& line, int unforeseen) {
         int turnEnds = 0;
         scene().addEventListener(BattleEvent::FALL_COMPLETE, [&] { ++turnEnds; });
-        scene().addEventListener(BattleEvent::OnDeleteOne,
-                                 [&](const ElementData& from) { unforeseen -= from.widget->isColour() ? 1 : 0; });
+        scene().addEventListener(BattleEvent::OnDeleteOne, [&](const ElementData& from) {
+            unforeseen -= from.widget->isColour() ? 1 : 0;
+        });
         trace(line);
         for (const ColourAttack& share : battle().control().getLine().attackArr)
             unforeseen += share.allLen;
@@ -132,7 +133,8 @@ TEST_F(BattleControlTest, TheTurnWaitsForPiecesThatThePreviewDidNotCount) {
         {"a neighbour hit uncovers one", 1, {"R R h G G", "      &", "Y Y Y"}},
         {"every piece of the line is covered", 0, {"R R R", "* * *", "Y Y Y"}},
         {"a conversion recolours what a blast takes", 0, {"R x h G G", "G G G", "Y Y Y"}},
-        {"a keg blasts on long after the first pieces have landed", 0,
+        {"a keg blasts on long after the first pieces have landed",
+         0,
          {"R R h K G G G", "G G G G G G G", "# # # # # # G", "# # # # # # G", "# # # # # # G",
           "# # # # G G G"}},
     };

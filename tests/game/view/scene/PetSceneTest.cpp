@@ -72,14 +72,16 @@ TEST_F(PetSceneTest, TheTutorialsMarkersLieOnTheirButtons) {
 }
 
 TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
-    enterWith({1004, 1021, 1080}, 650 + 800, 20);
+    const RoleRow& fifth = roleData().at(1005);
+    enterWith({1004, 1021, 1080}, roleData().at(1004).yellow + fifth.yellow, fifth.blue);
     EXPECT_EQ(badge(1), "2");
     EXPECT_EQ(badge(2), "") << "level 20 is the last";
     pressSlot(1, 1);
     EXPECT_FALSE(dialog().child("Step_2/icon").isVisible());
     press("Button_1");
     run(1.1);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"Upgrade", "ATK+15", "SkillUpgrade"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Upgrade", fmt::format("ATK+{}", fifth.attack - 135),
+                                                "SkillUpgrade"}));
     EXPECT_TRUE(dialog().child("Step_2/icon").isVisible());
     press("Button_1");
     EXPECT_EQ(slot<Text>(1, 1, "Node_1/Text_1").getString(), "Lv 6");
@@ -92,17 +94,18 @@ TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
 }
 
 TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {
-    save(Config::DIAMOND, 69);
-    enterWith({1005}, 800, 19);
+    const RoleRow& hero = roleData().at(1005);
+    save(Config::DIAMOND, hero.diamond - 1);
+    enterWith({hero.id}, hero.yellow, hero.blue - 1);
     pressSlot(1, 1);
     press("Button_1");
     run(popInSeconds);
-    EXPECT_EQ(textAt("Text_3"), "70");
+    EXPECT_EQ(textAt("Text_3"), std::to_string(hero.diamond));
     press("Button_1");
     EXPECT_TRUE(isOpen(Dialog::shop) && owns(1005));
     dialogManager().close(Dialog::shop.path);
 
-    save(Config::DIAMOND, 70);
+    save(Config::DIAMOND, hero.diamond);
     press("Button_1");
     EXPECT_EQ(textAt("bg/Text_1"), "6");
     EXPECT_EQ(counter("DiamondCounter/Panel_5/Text_1"), "0");
@@ -113,7 +116,7 @@ TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {
     restart();
     EXPECT_TRUE(owns(1006));
     EXPECT_EQ(saved(Config::DIAMOND), 0);
-    EXPECT_EQ(saved(Config::YELLOW), 800);
+    EXPECT_EQ(saved(Config::YELLOW), hero.yellow);
 }
 
 TEST_F(PetSceneTest, ADoubleTapCannotPassTheLastLevel) {

@@ -13,7 +13,7 @@ local function throws(goods, everyTurns) return { id = goods, times = everyTurns
 
 local function add(id, avatar, row)
     row.avatar, row.immunity = avatar, row.immunity or 0
-    row.scale, row.hpy = row.scale or 0.75, 200
+    row.scale, row.hpy = row.scale or 0.75, row.hpy or 200
     monsters[id] = row
 end
 
@@ -28,7 +28,8 @@ end
 
 -- The last monster of every tenth level.
 local function chief(id, avatar, row)
-    row.scale = 0.85
+    -- Its bar stays as low as any other, clear of the star bar.
+    row.scale, row.hpy = 0.85, 180
     row.drop = { { id = yellowRune, count = levelOf(id) * 10 }, { id = blueRune, count = levelOf(id) * 2 } }
     add(id, avatar, row)
 end

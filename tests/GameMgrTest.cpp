@@ -1,5 +1,8 @@
 #include "GameMgr.h"
 
+#include "game/data/GoodsData.h"
+#include "game/data/LevelMap.h"
+#include "game/data/TollgateData.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -76,12 +79,34 @@ TEST_F(GameMgrTest, OpensScreensFindsTheirNodesAndTouchesThem) {
     EXPECT_TRUE(std::filesystem::exists(writablePath() + "shot.png"));
 }
 
+TEST_F(GameMgrTest, StartsABattleAndShowsEnoughOfTheBoardToPlayIt) {
+    save(Config::POINT, 1020);
+    EXPECT_EQ(command("battle(1001) return board().ready"), false);
+    run(10);
+    const json board = command("board()");
+    EXPECT_EQ(board["ready"], true);
+    ASSERT_EQ(board["cells"].size(), 56U);
+
+    const auto& guide = levelMap(tollgateData().at(1001).mapID).guide.front();
+    Vector2D finger;
+    for (const MapCell& place : guide) {
+        const json& cell = board["cells"][(8 - place.y) * 7 + place.x - 2];
+        EXPECT_EQ((MapCell{cell["x"], cell["y"]}), place);
+        EXPECT_EQ(cell["type"], goodsData().at(cell["widgetID"].get<int>()).type);
+        finger = {cell["px"], cell["py"]};
+        touch(&place == guide.data() ? TouchPhase::began : TouchPhase::moved, finger);
+    }
+    touch(TouchPhase::ended, finger);
+    EXPECT_EQ(command("{board().ready, board().moves}"), json::array({false, board["moves"].get<int>() - 1}));
+}
+
 TEST_F(GameMgrTest, AFailureIsAnsweredAndLoggedAndTheGameGoesOn) {
     EXPECT_TRUE(command("not lua!").contains("error"));
     EXPECT_TRUE(takeErrors().at(0).starts_with("Invalid CMD! not lua!"));
-    for (const char* text : {"io.open('x')", "os.exit()", "require('x')", "dofile('x')", "load('')",
-                             "error({})", "while true do end", "t = {} t.t = t return t", "read('nothing')",
-                             "save('diamond', 'x')", "touch('began')", "open('no.such.Dialog')"}) {
+    for (const char* text :
+         {"io.open('x')", "os.exit()", "require('x')", "dofile('x')", "load('')", "error({})",
+          "while true do end", "t = {} t.t = t return t", "read('nothing')", "save('diamond', 'x')",
+          "touch('began')", "open('no.such.Dialog')", "battle(7)", "board()"}) {
         EXPECT_TRUE(command(text).contains("error")) << text;
         EXPECT_EQ(takeErrors().size(), 1U) << text;
     }

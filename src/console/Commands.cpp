@@ -2,8 +2,11 @@
 
 #include "console/ScreenParams.h"
 #include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
+#include "game/view/battle/ElementLayer.h"
+#include "game/view/scene/BattleScene.h"
 #include "platform/console/Interpreter.h"
 #include "platform/core/Engine.h"
 #include "platform/host/FramePacer.h"
@@ -96,6 +99,35 @@ void speed(int stepsPerFrame) {
     framePacer().setSpeed(stepsPerFrame);
 }
 
+void battle(int levelId) {
+    global().selChapterId = tollgateData().at(levelId).id;
+    sceneManager().changeScene(Scene::Battle, {levelId});
+}
+
+json describe(const ElementData& cell, Vector2D centre) {
+    const GoodsRow* goods = cell.widget ? &cell.widget->eliminate : cell.block ? &*cell.block : nullptr;
+    return {{"x", cell.x},
+            {"y", cell.y},
+            {"px", centre.x},
+            {"py", centre.y},
+            {"type", goods ? goods->type : 0},
+            {"widgetID", goods ? goods->widgetID : 0},
+            {"covered", cell.widget && cell.widget->pang},
+            {"hBlock", cell.isHBlock()},
+            {"vBlock", cell.isVBlock()}};
+}
+
+json board() {
+    const auto* scene = dynamic_cast<const BattleScene*>(&sceneManager().currentScene());
+    if (!scene)
+        throw Error("no battle is running");
+    const ElementLayer& layer = scene->parts().elementLayer;
+    json cells = json::array();
+    for (const ElementData* cell : layer.data.data)
+        cells.push_back(describe(*cell, layer.windowPosition(*cell)));
+    return {{"ready", scene->isReady()}, {"moves", scene->parts().goals.getMoves()}, {"cells", cells}};
+}
+
 } // namespace
 
 void defineCommands(Interpreter& interpreter) {
@@ -115,6 +147,8 @@ void defineCommands(Interpreter& interpreter) {
            [](Name path, const json& param) { dialogManager().open(path, screenParam(path, param)); });
     define("screenshot", screenshot);
     define("speed", speed);
+    define("battle", battle);
+    define("board", board);
 }
 
 } // namespace quillmora

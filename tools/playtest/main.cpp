@@ -2,9 +2,11 @@
 #include "playtest/Options.h"
 #include "playtest/battle/CarefulPlayer.h"
 #include "playtest/battle/RandomPlayer.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/levels/CrowdedBout.h"
 #include "playtest/levels/Tally.h"
 #include "playtest/levels/Teams.h"
+#include "playtest/monkey/Monkey.h"
 
 #include <cstdio>
 #include <ctime>
@@ -18,6 +20,8 @@ constexpr std::string_view usage =
     R"(usage: quillmora-playtest levels [--from 1001] [--to 1100] [--runs 20] [--seed 1]
                                  [--player careful|random] [--moves N] [--details | --each]
        quillmora-playtest crowded [--runs 100] [--seed 1]
+       quillmora-playtest campaign [--seed 1] [--to 1100]
+       quillmora-playtest monkey [--seed 1] [--minutes 60]
 )";
 
 void reportSpeed() {
@@ -112,8 +116,40 @@ bool crowded(Words words) {
     return tally.isClean();
 }
 
+bool campaign(Words words) {
+    const Options options(words, {{"--seed", "1"}, {"--to", "1100"}});
+    Campaign player(options.number("--seed"));
+    fmt::print(stderr, "{}\n", Campaign::columnNames);
+    for (int id = Config::FIRST_POINT; id <= levelIdOf(options.number("--to")); ++id) {
+        fmt::print("{}\n", player.passLevel(id));
+        std::fflush(stdout);
+    }
+    reportSpeed();
+    return true;
+}
+
+bool monkey(Words words) {
+    const Options options(words, {{"--seed", "1"}, {"--minutes", "60"}});
+    bool isClean = true;
+    std::map<std::string, int> visits;
+    int seed = options.number("--seed");
+    for (int left = options.number("--minutes"); left > 0; left -= Monkey::lifeMinutes, ++seed) {
+        const int minutes = std::min(left, Monkey::lifeMinutes);
+        try {
+            Monkey(seed, visits).play(minutes);
+        } catch (const Error& error) {
+            fmt::print(stderr, "monkey --seed {} --minutes {}: {}\n", seed, minutes, error.what());
+            isClean = false;
+        }
+    }
+    for (const auto& [screen, count] : visits)
+        fmt::print("{}\t{}\n", screen, count);
+    return isClean;
+}
+
 int run(Words words) {
-    const std::map<std::string, bool (*)(Words)> commands{{"levels", levels}, {"crowded", crowded}};
+    const std::map<std::string, bool (*)(Words)> commands{
+        {"levels", levels}, {"crowded", crowded}, {"campaign", campaign}, {"monkey", monkey}};
     if (words.empty() || !commands.contains(words[0])) {
         fmt::print(stderr, "{}", usage);
         return 2;

@@ -31,6 +31,7 @@ BattleResult BattlePlayer::playToEnd() {
     }
     result.movesUsed = linesDrawn;
     if (result.isWon()) {
+        result.loot = played->parts().goals.getGoods();
         result.stars = played->parts().starbar.getStar();
         result.score = static_cast<int>(std::lround(played->parts().starbar.getScore()));
     }

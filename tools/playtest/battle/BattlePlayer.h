@@ -15,6 +15,7 @@ struct BattleResult {
     int movesUsed = 0;
     /// When the last goal was met.
     int movesLeft = 0;
+    Loot loot;
 
     bool isWon() const { return end == End::won; }
 };

@@ -62,9 +62,9 @@ private:
 
 } // namespace
 
-void CarefulPlayer::takeTurn() {
+Stroke CarefulPlayer::chooseLine() {
     const Stroke best = LineSearch(field()).findBest();
-    draw(best.empty() ? hint() : best);
+    return best.empty() ? hint() : best;
 }
 
 } // namespace quillmora

@@ -10,8 +10,10 @@ class CarefulPlayer final : public BattlePlayer {
 public:
     using BattlePlayer::BattlePlayer;
 
+    static Stroke chooseLine();
+
 private:
-    void takeTurn() override;
+    void takeTurn() override { draw(chooseLine()); }
 };
 
 } // namespace quillmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/battle/Dice.h"
+
+#include <string>
+
+namespace quillmora {
+
+/// Fills the save as if so many levels had been won, by a player who may be penniless or rich.
+void makeUpSave(int levelsWon, Dice& dice);
+
+/// Puts a copy of the build flags into the writable folder, each on or off. They hold from the next start.
+void makeUpBuildFlags(const std::string& writablePath, Dice& dice);
+
+} // namespace quillmora

@@ -1,4 +1,4 @@
--- A powder room under a green roof, with sludge creeping up to the keg.
+-- A powder room under a green roof, with sludge in the cellar, creeping up to the keg.
 return {
     version = "1.1", luaversion = "5.1", orientation = "orthogonal",
     width = 11, height = 9, tilewidth = 88, tileheight = 80, properties = {},
@@ -30,8 +30,8 @@ return {
             30, 30, 37,  3,  3,  3,  3,  3, 37, 30, 30,
             30, 30,  3,  3, 37, 37, 37,  3,  3, 30, 30,
             30, 30, 37, 37, 37, 29, 37, 37, 37, 30, 30,
-            30, 30, 37, 37, 37, 35, 37, 37, 37, 30, 30,
-            30, 30, 23, 37, 35, 37, 35, 37, 23, 30, 30,
+            30, 30, 37, 37, 37, 37, 37, 37, 37, 30, 30,
+            30, 30, 23, 37, 35, 35, 35, 37, 23, 30, 30,
             30, 30, 37, 37, 30, 30, 30, 37, 37, 30, 30,
             30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,
         },

@@ -2,7 +2,6 @@
 
 #include "game/audio/Audio.h"
 #include "game/const/Language.h"
-#include "game/const/Picture.h"
 #include "game/const/Sound.h"
 #include "game/data/TollgateData.h"
 #include "game/extern/WidgetEx.h"
@@ -12,8 +11,7 @@
 #include "game/manager/Stamina.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/AudioSwitches.h"
-#include "game/view/comm/FlyToModel.h"
-#include "platform/action/Actions.h"
+#include "game/view/comm/StaminaFlight.h"
 #include "platform/ui/Button.h"
 #include "sdk/QorvSdkData.h"
 #include "sdk/TalkingData.h"
@@ -66,23 +64,9 @@ void GiveUpDialog::starBattle() {
     for (const char* button : {"Button_1", "Button_2", "Button_3"})
         child<Button>(button).setButtonEnabled(false);
 
-    Node& icon = child("icon_physical");
-    const auto spendAndRestart = [icon = Weak(icon), id = level.id] {
-        // Closing the dialog during the flight calls the restart off.
-        if (icon)
-            icon->runAction(sequence(scaleTo(0.08, 0.65), call([] { audio().playSound(Sound::POWERUSE); }),
-                                     scaleTo(0.25, 0.5),
-                                     call([id] { sceneManager().changeScene(Scene::Battle, {id}); })));
-    };
-    FlyToModel(sceneManager().currentScene())
-        .flyDropModel(Picture::RES_POWER_IOCN_PNG,
-                      {.from = {phoneMargin() + 47, stageHeight() - 58},
-                       .to = icon.worldPosition(),
-                       .scale = 0.8,
-                       .endScale = 0.5,
-                       .riseHeight = 5,
-                       .riseTime = 0.3},
-                      spendAndRestart);
+    // Closing the dialog during the flight calls the restart off.
+    flyStaminaTo(child("icon_physical"), {.scale = 0.8, .endScale = 0.5, .riseTime = 0.3}, 0.25,
+                 [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); });
 }
 
 void GiveUpDialog::giveUp() {

@@ -88,9 +88,12 @@ void EmbattleDialog::initPetPageView() {
     for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type) {
         const HeroColumn::Arrows arrows{.above = child(fmt::format("Node_page/page_last_{}", type)),
                                         .below = child(fmt::format("Node_page/page_next_{}", type))};
-        child(fmt::format("window_{}", type))
-            .add<HeroColumn>(type, arrows, [this](const OwnedRole& hero) { setRoleDes(hero); })
-            .setName("column");
+        auto& column =
+            child(fmt::format("window_{}", type))
+                .add<HeroColumn>(type, arrows, [this](const OwnedRole& hero) { setRoleDes(hero); });
+        column.setName("column");
+        if (column.count() > 1)
+            child("dragHint").setVisible(true);
     }
 }
 

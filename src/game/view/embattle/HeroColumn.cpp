@@ -25,6 +25,8 @@ constexpr double dragStep = 6;
 /// A skill piece is brightest when its row's bottom is this high in the window.
 constexpr double brightestHeight = 95;
 constexpr double fadePerUnit = 1.6;
+/// While the reel stands still, a fainter piece is not shown at all.
+constexpr double faintestAtRest = 100;
 
 /// Where the reel stands when the row is in the middle of the window.
 Vector2D restingPlace(int row) {
@@ -44,7 +46,7 @@ HeroColumn::HeroColumn(int type, Arrows arrows, HeroHandler describe)
     if (heroes.empty())
         addLock();
     reel.setPosition(restingPlace(std::max(embattledRow, 1)));
-    updateSkillIconAlpha();
+    updateSkillIconAlpha(faintestAtRest);
     setVisiblePage();
 
     setTouchListener({.began = [this](const Touch& touch) { return grab(touch.location); },
@@ -103,7 +105,7 @@ void HeroColumn::scollItemHandler(int row) {
         unschedulerUpdate();
         // Exactly, because the next release rounds up or down from here.
         reel.setPosition(restingPlace(row));
-        updateSkillIconAlpha();
+        updateSkillIconAlpha(faintestAtRest);
         saveRoleEmbattle(row);
     });
 }
@@ -124,11 +126,12 @@ void HeroColumn::setVisiblePage() {
     arrows.below.setVisible(embattledRow > 1);
 }
 
-void HeroColumn::updateSkillIconAlpha() {
+void HeroColumn::updateSkillIconAlpha(double faintest) {
     for (int row = 1; row <= count(); ++row) {
         const Node& item = *reel.getChildByTag(row);
         const double distance = std::abs(item.getPosition().y + reel.getPosition().y - brightestHeight);
-        item.child("skill").setOpacity(std::max(0.0, 255 - distance * fadePerUnit));
+        const double opacity = 255 - distance * fadePerUnit;
+        item.child("skill").setOpacity(opacity < faintest ? 0 : opacity);
     }
 }
 

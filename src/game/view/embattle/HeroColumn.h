@@ -19,6 +19,8 @@ public:
     /// `describe` hears of the hero that is touched or chosen.
     HeroColumn(int type, Arrows arrows, HeroHandler describe);
 
+    int count() const { return static_cast<int>(heroes.size()); }
+
 private:
     enum class Direction { none, up, down };
 
@@ -30,10 +32,9 @@ private:
     void scollItemHandler(int row);
     void saveRoleEmbattle(int row);
     void setVisiblePage();
-    void updateSkillIconAlpha();
+    void updateSkillIconAlpha(double faintest = 0);
     /// The row in the middle of the window, from 1; between two rows it has a fraction.
     double getScollIndex() const;
-    int count() const { return static_cast<int>(heroes.size()); }
 
     std::vector<OwnedRole> heroes;
     Arrows arrows;

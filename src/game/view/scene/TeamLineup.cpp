@@ -11,7 +11,9 @@ namespace quillmora {
 namespace {
 
 constexpr double lineWidth = 590;
-constexpr double widestPlace = 170;
+constexpr double widestPlace = 160;
+constexpr double heroWidth = 152;
+constexpr double largestScale = 0.88;
 /// How much lower a hero stands for each place away from the middle.
 constexpr double bend = 16;
 
@@ -32,7 +34,7 @@ bool lineUpTeam(Node& ground, std::string_view movement) {
 
     const auto count = static_cast<double>(heroes.size());
     const double placeWidth = std::min(widestPlace, lineWidth / count);
-    const double scale = std::min(1.0, placeWidth / 148);
+    const double scale = std::min(largestScale, placeWidth / heroWidth);
     double place = (1 - count) / 2;
     for (const OwnedRole* hero : heroes) {
         Role& figure = ground.add<Role>(*hero);

@@ -1,0 +1,107 @@
+#include "game/const/Sound.h"
+#include "game/data/TollgateData.h"
+#include "game/manager/Global.h"
+#include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/OnlineTest.h"
+
+namespace quillmora {
+namespace {
+
+constexpr int level = 1001;
+/// Until a win of one star has granted its loot, and from then until all of that has landed.
+constexpr double untilGranted = 2.1;
+constexpr double untilLanded = 2.5;
+
+class CollectedWinSceneTest : public OnlineTest {
+protected:
+    void win(Loot loot = {}, int stars = 1) {
+        enter(Scene::CollectedWin, {.levelId = level, .getGoods = std::move(loot), .starNum = stars});
+    }
+    static Node& layout() { return *scene().gLayer.getChildren().front(); }
+    static Button& next() { return layout().child<Button>("Node_7/Button_1"); }
+    static std::string keysShown() { return layout().child<Text>("Node_7/Text_2").getString(); }
+    static std::vector<std::string> totalsShown() {
+        return {scene().uiLayer.child<Text>("DiamondCounter/Panel_5/Text_1").getString(),
+                scene().uiLayer.child<Text>("RuneCounters/Text_1").getString(),
+                scene().uiLayer.child<Text>("RuneCounters/Text_2").getString()};
+    }
+};
+
+TEST_F(CollectedWinSceneTest, LootIsSavedAsItTakesOffAndCountedAsItLands) {
+    constexpr int largeRune = 115;
+    win({{Config::DIANMOND_ID1, 3}, {Config::YELLOW_ID1, 40}, {Config::BULE_ID1, 5}, {largeRune, 9}});
+    run(untilGranted);
+    EXPECT_EQ(saved(Config::DIAMOND), 23);
+    EXPECT_EQ(totalsShown(), (std::vector<std::string>{"20", "0", "0"}));
+    run(untilLanded);
+    EXPECT_EQ(totalsShown(), (std::vector<std::string>{"23", "40", "5"}));
+
+    restart();
+    EXPECT_EQ(saved(Config::YELLOW), 40);
+    EXPECT_EQ(saved(Config::BLUE), 5);
+}
+
+TEST_F(CollectedWinSceneTest, OnlyAFirstClearAddsTheLevelsKey) {
+    ASSERT_EQ(tollgateData().at(level).key, 1);
+    const struct {
+        bool isFirstClear;
+        Loot loot;
+        const char* shownAtFirst;
+        int granted;
+    } cases[] = {{true, {}, "0", 1},
+                 {true, {{Config::KEY_ID, 2}}, "3", 3},
+                 {false, {{Config::KEY_ID, 2}}, "2", 2},
+                 {false, {}, "0", 0}};
+    for (const auto& [isFirstClear, loot, shownAtFirst, granted] : cases) {
+        SCOPED_TRACE(granted);
+        save(Config::KEY, 0);
+        speaker().takeEffects();
+        global().OPEN_LOCK_ID = isFirstClear ? level + 1 : 0;
+        win(loot);
+        run(untilGranted);
+        EXPECT_EQ(keysShown(), shownAtFirst);
+        EXPECT_EQ(next().getTitleText(), granted > 0 ? "Open Chest" : "Continue");
+        run(untilLanded);
+        EXPECT_EQ(keysShown(), std::to_string(granted));
+        EXPECT_EQ(saved(Config::KEY), granted);
+        EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_KEY), granted > 0);
+    }
+}
+
+TEST_F(CollectedWinSceneTest, TheWayOnOpensAfterTheLastStarAndKeepsWhatStillFlies) {
+    win({{Config::DIANMOND_ID1, 3}}, 3);
+    run(2.4);
+    EXPECT_EQ(layout().child("nodeStar").getChildren().size(), 2U);
+    tap(next());
+    run(0.6);
+    EXPECT_EQ(layout().child("nodeStar").getChildren().size(), 3U);
+    EXPECT_EQ(scene().getChildByName("anim"), nullptr) << "the clouds came before the grant";
+
+    tap(next());
+    ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }));
+    EXPECT_EQ(saved(Config::DIAMOND), 23);
+}
+
+TEST_F(CollectedWinSceneTest, KeysFromBeforeLeadToTheChests) {
+    save(Config::KEY, 1);
+    win();
+    run(untilGranted);
+    tap(next());
+    EXPECT_TRUE(isOn(Scene::Key));
+}
+
+TEST_F(CollectedWinSceneTest, EveryWinTellsTheFriendsButOnlyAMarkedOneUploadsTheAccount) {
+    replyWith({});
+    userAccountDataCenter().isNewBattle = true;
+    for (const std::size_t requestsSoFar : {2U, 3U}) {
+        win();
+        run(untilGranted);
+        settle();
+        EXPECT_EQ(requests.size(), requestsSoFar);
+    }
+}
+
+} // namespace
+} // namespace quillmora

@@ -93,7 +93,7 @@ TEST_F(GameMgrTest, StartsABattleAndShowsEnoughOfTheBoardToPlayIt) {
         const json& cell = board["cells"][(8 - place.y) * 7 + place.x - 2];
         EXPECT_EQ((MapCell{cell["x"], cell["y"]}), place);
         EXPECT_EQ(cell["type"], goodsData().at(cell["widgetID"].get<int>()).type);
-        finger = {cell["px"].get<double>(), cell["py"].get<double>()};
+        finger = Vector2D{cell["px"].get<double>(), cell["py"].get<double>()};
         touch(&place == guide.data() ? TouchPhase::began : TouchPhase::moved, finger);
     }
     touch(TouchPhase::ended, finger);

@@ -53,12 +53,9 @@ void BattleTest::field(const std::vector<std::string>& monsters) {
             level.monsterID.back(), fields);
     }
 
-    const std::string root = writablePath() + "monsters/";
+    const std::string root = writablePath() + "src/";
     std::filesystem::create_directories(root + "game/data");
     std::ofstream(root + module) << text << "return rows\n";
-    std::vector<std::string> folders = Files::pathsBelow(environment().packagePath);
-    folders.insert(folders.begin(), root);
-    files().setSearchPaths(folders);
     loadUpdatableTables();
 }
 

@@ -1,8 +1,11 @@
 #include "support/GameHarness.h"
 
 #include "Startup.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+
+#include <filesystem>
 
 namespace quillmora {
 namespace {
@@ -30,6 +33,18 @@ void GameHarness::start() {
     startGame();
     if (!runUntil([] { return isOn(Scene::Drama) || isOn(Scene::City); }))
         throw Error("the game did not start: {}", logLines().empty() ? "" : logLines().back());
+}
+
+void GameHarness::showTutorials(bool areShown) {
+    // Empty scripts, put where an update would put its own, hide the package's.
+    const std::string folder = "game/event";
+    const std::string updated = fmt::format("{}src/{}/", writablePath(), folder);
+    removeDirectory(updated);
+    if (areShown)
+        return;
+    const std::filesystem::path packaged = files().findAll(folder + "/city_0.lua").back();
+    for (const auto& script : std::filesystem::directory_iterator(packaged.parent_path()))
+        writeFile(updated + script.path().filename().string(), "return {}");
 }
 
 BaseScene& GameHarness::enterBlankScene() {

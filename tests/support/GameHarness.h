@@ -15,6 +15,9 @@ public:
     void restart();
     void restart(HarnessOptions newOptions);
 
+    /// From now on no scene shows a tutorial, restarts included; or they all do again.
+    void showTutorials(bool areShown);
+
     template <class Param>
     BaseScene& enter(SceneName<Param> name, std::type_identity_t<Param> param = {}) {
         sceneManager().changeScene(name, std::move(param));

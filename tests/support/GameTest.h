@@ -6,10 +6,13 @@
 
 namespace quillmora {
 
-/// A test of the started game, on a new player's save and a blank scene.
+/// A test of the started game, on a new player's save and a blank scene, without tutorials.
 class GameTest : public Fixture<GameHarness> {
 protected:
-    explicit GameTest(HarnessOptions options = {}) : Fixture(std::move(options)) { enterBlankScene(); }
+    explicit GameTest(HarnessOptions options = {}) : Fixture(std::move(options)) {
+        showTutorials(false);
+        enterBlankScene();
+    }
 
     template <class Value>
     static Value& saved(SaveEntry<Value> entry) {

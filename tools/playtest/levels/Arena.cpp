@@ -25,6 +25,7 @@ void recruit(const std::vector<int>& team) {
 } // namespace
 
 Arena::Arena() {
+    showTutorials(false);
     sceneManager().factory().add<EmptyScene<WinParam>>(Scene::CollectedWin);
     sceneManager().factory().add<EmptyScene<FailureParam>>(Scene::CollectedFailure);
 }

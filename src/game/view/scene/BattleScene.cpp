@@ -6,6 +6,7 @@
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
 #include "game/data/LevelMap.h"
+#include "game/event/EventHandle.h"
 #include "game/extern/NodeEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
@@ -138,6 +139,7 @@ ElementLayer& BattleScene::createBoard(const LevelMap& map) {
 
 void BattleScene::onIntroEnd() {
     isIntroOver = true;
+    EventHandle::start(*this, "battle", global().selChapterId - Config::FIRST_POINT);
 }
 
 void BattleScene::onPauseButton() {

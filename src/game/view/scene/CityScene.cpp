@@ -3,6 +3,7 @@
 #include "game/audio/Audio.h"
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
+#include "game/event/EventHandle.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SharedManager.h"
@@ -40,6 +41,7 @@ void CityScene::onEnter() {
     audio().keepMusic(Sound::MUSIC_MAP_BGM);
     warnOfLowStamina();
     layOutMap();
+    EventHandle::start(*this, "city", std::nullopt, [this](bool isShown) { showFinger(isShown); });
     QorvSdkData::showBanner();
 }
 

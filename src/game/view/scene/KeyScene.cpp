@@ -6,6 +6,7 @@
 #include "game/const/Event.h"
 #include "game/const/Picture.h"
 #include "game/const/Sound.h"
+#include "game/event/EventHandle.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SharedManager.h"
@@ -36,6 +37,7 @@ void KeyScene::onEnter() {
     sparePage->restPage();
     addEventListener(Event::UPDATA_Akey_OPEN, [this] { updateAKeyOpen(); });
     audio().keepMusic(Sound::MUSIC_RAFFLEBGM);
+    EventHandle::start(*this, "reward");
     QorvSdkData::showBanner();
 }
 

@@ -4,6 +4,7 @@
 #include "game/const/Color.h"
 #include "game/const/Config.h"
 #include "game/const/Sound.h"
+#include "game/event/EventHandle.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
@@ -42,6 +43,7 @@ void PetScene::onEnter() {
     addCountersAndReturnButton(Sound::SOUND_UI_MAP_BACK);
     updateTrainState();
     addEventListener(Event::UPDATA_PETUI, [this](const PetChange& change) { updataUI(change); });
+    EventHandle::start(*this, "hero");
     QorvSdkData::showBanner();
 }
 

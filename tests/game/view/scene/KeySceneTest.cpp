@@ -12,8 +12,6 @@ protected:
     void enterWith(int point, int keys) {
         save(Config::POINT, point);
         save(Config::KEY, keys);
-        // The tutorial is over.
-        save(Config::Events, {{"reward", 1}});
         enter(Scene::Key);
     }
 

@@ -18,8 +18,6 @@ protected:
             roleDataManager().addRole(id);
         save(Config::YELLOW, yellow);
         save(Config::BLUE, blue);
-        // The tutorial is over.
-        save(Config::Events, {{"hero", 1}});
         enter(Scene::Pet);
     }
 

@@ -61,6 +61,8 @@ ToolBarLayer::ToolBarLayer(const TollgateRow& tollgate) : freeUses(tollgate.tool
     }
     hintAni = &add<Armature>(Prefix::PRES_EFFECT + "tishiguangquan/tishiguangquan").play(0);
     hintAni->setName("hintAni").setScale(0.5).setVisible(false);
+    // The last battle may have been left with a tool selected.
+    global().touchStateTool = false;
 }
 
 int ToolBarLayer::countOf(int tool) const {

@@ -1,0 +1,12 @@
+-- Level 1: the first line, the steps and the goal.
+return {
+    { 3, 1001, 8, 1 },                                          -- a replay skips to the end
+    { 5, "Draw a line through three or more pieces of one colour!", 0, 1, 0, 170, 400, 0 },
+    { 11, "scene_1001+Node_22", 320, 150, 5, 150, -60, -2 },    -- the guided line
+    { 8 },                                                      -- wait for a line
+    { 9, 1 },                                                   -- hide the mask
+    { 5, "Each line takes one step, so make them count! Tap to go on.", 0, 8, 0, 250, 400, 0 },
+    { 11, "node_moves_base+Sprite_1", 80, 80, 1, 40, -60, -1 }, -- the steps left
+    { 5, "Now collect three more green pieces to win!", 5, 8, 70, 125, 400, 0 },
+    { 2, 1 },                                                   -- save and end
+}

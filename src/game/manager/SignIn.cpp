@@ -8,8 +8,7 @@
 namespace quillmora::signIn {
 
 bool isDue() {
-    const std::optional<SavedTime> date = sharedManager().readData(Config::Sign).date;
-    return !date || wallClock() >= *date;
+    return quillmora::isDue(sharedManager().readData(Config::Sign).date);
 }
 
 int daysSigned() {

@@ -9,6 +9,7 @@
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
+#include "game/manager/SignIn.h"
 #include "game/util/Calendar.h"
 #include "game/util/Display.h"
 #include "game/util/Tween.h"
@@ -130,7 +131,7 @@ void CityMenus::addRewardMenu(int curPoint) {
         .setString(fmt::format("{}/{}", sharedManager().readData(Config::Star).count,
                                (curPoint - Config::FIRST_POINT) * starsPerLevel));
 
-    const bool isSignDue = isDue(sharedManager().readData(Config::Sign).date);
+    const bool isSignDue = signIn::isDue();
     Node& sign = opens(menu, "Button_1", dPayCenter().isSign ? Dialog::signs : Dialog::sign);
     setPulsing(sign, isSignDue);
     sign.addEventListener(Event::UPDATA_SGIN_UI, [&sign] { setPulsing(sign, false); });

@@ -89,6 +89,8 @@ void shopDialog::initView() {
 }
 
 void shopDialog::buyTool(int goodsId) {
+    // The purchase of another tool may be what sent the player here.
+    dialogManager().close(Dialog::buyToolItem.path);
     // Closed first, so that the next dialog's dimmer is the one that darkens the scene.
     close();
     userAccountDataCenter().isOpenShop = true;

@@ -125,6 +125,17 @@ TEST_F(ToolBarLayerTest, AnEmptyButtonSellsPacks) {
     EXPECT_EQ(bar().countOf(bomb), 0);
 }
 
+TEST_F(ToolBarLayerTest, AToolBoughtThroughTheShopShowsOnTheBar) {
+    save(Config::Storage, {});
+    save(Config::DIAMOND, 50);
+    start({"Y Y Y"});
+    open(Dialog::shop, {.num = ShopTab::tools});
+    press("ListView_1/Panel_1/Panel_2");
+    run(popInSeconds);
+    press("btnBuy");
+    EXPECT_EQ(label(brush).getString(), "x2");
+}
+
 TEST_F(ToolBarLayerTest, TheHintComesOnceInARunWhenThreeMovesAreLeft) {
     level.moves = 4;
     start({"R R R", "Y Y Y"});

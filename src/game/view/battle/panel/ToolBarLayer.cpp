@@ -58,6 +58,8 @@ ToolBarLayer::ToolBarLayer(const TollgateRow& tollgate) : freeUses(tollgate.tool
         button.child<Sprite>("icon").displayFrame(goodsData().at(slot.tool).frame());
         onClick(button, [this, &slot] { onButton(slot.tool); }, {.isSingle = false});
         showCount(slot.tool);
+        // Any tool may have been bought through the shop while the battle was paused.
+        addEventListener(BattleEvent::RESUME, [this, &slot] { showCount(slot.tool); });
     }
     hintAni = &add<Armature>(Prefix::PRES_EFFECT + "tishiguangquan/tishiguangquan").play(0);
     hintAni->setName("hintAni").setScale(0.5).setVisible(false);

@@ -28,6 +28,17 @@ void GameHarness::restart(HarnessOptions newOptions) {
     start();
 }
 
+void GameHarness::restartAfterKill() {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory onDisk;
+    fs::copy(writablePath(), onDisk.path(), fs::copy_options::recursive);
+    restartEngineAfter([&] {
+        fs::remove_all(writablePath());
+        fs::copy(onDisk.path(), writablePath(), fs::copy_options::recursive);
+    });
+    start();
+}
+
 void GameHarness::start() {
     sceneManager().factory().add<BaseScene>(blankScene);
     startGame();

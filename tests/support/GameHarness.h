@@ -14,6 +14,8 @@ public:
     /// Quits and starts again on the same save.
     void restart();
     void restart(HarnessOptions newOptions);
+    /// Starts again on what a killed game would have left: only what was flushed.
+    void restartAfterKill();
 
     /// From now on no scene shows a tutorial, restarts included; or they all do again.
     void showTutorials(bool areShown);

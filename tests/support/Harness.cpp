@@ -64,9 +64,13 @@ void Harness::restartEngine() {
 }
 
 void Harness::restartEngine(HarnessOptions newOptions) {
+    restartEngineAfter([&] { options = std::move(newOptions); });
+}
+
+void Harness::restartEngineAfter(const Callback& inBetween) {
     engine.reset();
     recordingAudio = {};
-    options = std::move(newOptions);
+    inBetween();
     buildEngine();
 }
 

@@ -68,6 +68,10 @@ public:
     /// The errors logged since the last call. Any left at the end fail the test or the tool.
     std::vector<std::string> takeErrors();
 
+protected:
+    /// A restart that calls back while no engine exists.
+    void restartEngineAfter(const Callback& inBetween);
+
 private:
     void buildEngine();
 

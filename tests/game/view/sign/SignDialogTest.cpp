@@ -1,0 +1,142 @@
+#include "game/manager/SignIn.h"
+#include "support/GameTest.h"
+#include <cstdlib>
+#include <ctime>
+
+namespace quillmora {
+namespace {
+
+constexpr Timestamp hour = 3600;
+constexpr Timestamp day = 24 * hour;
+
+/// Sets the process's time zone for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* rule) {
+        if (const char* current = std::getenv("TZ"))
+            earlier = current;
+        apply(rule);
+    }
+    ~TimeZone() { apply(earlier ? earlier->c_str() : nullptr); }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    static void apply(const char* rule) {
+        if (rule)
+            setenv("TZ", rule, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> earlier;
+};
+
+class SignDialogTest : public GameTest {
+protected:
+    /// Yellow runes, blue runes and diamonds.
+    using Wealth = std::array<int, 3>;
+
+    SignDialogTest() {
+        for (const auto entry : {Config::YELLOW, Config::BLUE, Config::DIAMOND})
+            save(entry, 0);
+    }
+
+    static Wealth wealth() { return {saved(Config::YELLOW), saved(Config::BLUE), saved(Config::DIAMOND)}; }
+
+    static std::string tickedDays() {
+        std::string days;
+        for (int number = 1; number <= 7; ++number)
+            if (dialog().child(fmt::format("Card_{0}/Image_g{0}", number)).isVisible())
+                days += std::to_string(number);
+        return days;
+    }
+
+    void signAndLeave() {
+        open(Dialog::sign);
+        press("Button_1");
+        press("closeButton");
+    }
+};
+
+TEST_F(SignDialogTest, ADayPaysOnceHoweverOftenItIsTapped) {
+    open(Dialog::sign);
+    EXPECT_EQ(textAt("Text_day"), "Oh, you do not sign!");
+    EXPECT_EQ(textAt("Button_1"), "Register");
+    press("Button_1");
+    press("Button_1");
+    run(0.5);
+    EXPECT_EQ(textAt("Text_day"), "Checked1Day");
+    EXPECT_EQ(tips(), std::vector<std::string>{"Congratulations, you get1000Yellow Rune"});
+
+    restartAfterKill();
+    enterBlankScene();
+    open(Dialog::sign);
+    press("Button_1");
+    EXPECT_EQ(textAt("Text_day"), "Checked 1 Day");
+    EXPECT_EQ(textAt("Button_1"), "Checked");
+    EXPECT_EQ(tickedDays(), "1");
+    EXPECT_EQ(wealth(), (Wealth{1000, 0, 0}));
+}
+
+TEST_F(SignDialogTest, TheSignAfterTheSeventhGivesDayOneWhateverTheGaps) {
+    for (const int gap : {0, 1, 1, 14, 1, 2, 1}) {
+        skipTime(gap * day);
+        signAndLeave();
+    }
+    EXPECT_EQ(wealth(), (Wealth{6000, 300, 350}));
+    open(Dialog::sign);
+    EXPECT_EQ(tickedDays(), "1234567");
+    press("closeButton");
+
+    skipTime(3 * day);
+    open(Dialog::sign);
+    EXPECT_EQ(tickedDays(), "");
+    press("Button_1");
+    EXPECT_EQ(tickedDays(), "1");
+    EXPECT_EQ(wealth(), (Wealth{7000, 300, 350}));
+}
+
+TEST_F(SignDialogTest, TheNextSignIsDueAtLocalMidnightAcrossARestart) {
+    struct Case {
+        const char* name;
+        Timestamp signedAt;
+        Timestamp wait;
+    };
+    const TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    for (const auto& [name, signedAt, wait] : {
+             Case{"23:59:30", 1'750'111'170, 30},
+             Case{"00:00 of the day that summer time begins", 1'743'289'200, 23 * hour},
+             Case{"00:00 of the day that it ends", 1'761'429'600, 25 * hour},
+         }) {
+        SCOPED_TRACE(name);
+        restart({.startTime = signedAt});
+        enterBlankScene();
+        save(Config::Sign, {});
+        signAndLeave();
+        restartAfterKill();
+        skipTime(signedAt + wait - 1 - wallClock());
+        EXPECT_FALSE(signIn::isDue());
+        skipTime(1);
+        EXPECT_TRUE(signIn::isDue());
+    }
+}
+
+TEST_F(SignDialogTest, TheOneKeyClaimPaysTheWholeWeekAndLeavesTheRecord) {
+    save(Config::Sign, {.day = 3});
+    open(Dialog::signs);
+    EXPECT_EQ(textAt("Text_day"), "Checked3Day");
+    press("Button_2");
+    EXPECT_EQ(tickedDays(), "1234567");
+    run(4);
+    EXPECT_EQ(tickedDays(), "3");
+    EXPECT_EQ(wealth(), (Wealth{6000, 300, 350}));
+
+    press("Button_1");
+    EXPECT_EQ(saved(Config::Sign).day, 4);
+    EXPECT_EQ(wealth(), (Wealth{8000, 300, 350}));
+}
+
+} // namespace
+} // namespace quillmora

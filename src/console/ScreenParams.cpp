@@ -28,10 +28,6 @@ std::any screenParam(std::string_view path, const nlohmann::json& fields) {
         return BuyToolItemParam{number("index")};
     if (path == Dialog::Embattle.path)
         return EmbattleParam{number("Id"), fields.value("isTween", true)};
-    if (path == Dialog::outOfMoves.path || path == Dialog::giveUp.path)
-        return BattleDialogParam{.id = number("id")};
-    if (path == Dialog::buyToolItem.path)
-        return BuyToolItemParam{number("index")};
     if (path == Dialog::drowth.path || path == Dialog::buyLevel.path || path == Dialog::buyPet.path ||
         path == Dialog::petInfo.path)
         return HeroParam{number("id")};

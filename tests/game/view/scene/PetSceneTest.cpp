@@ -92,7 +92,7 @@ TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
 }
 
 TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {
-    const RoleRow& hero = roleData().at(1005);
+    const RoleRow hero = roleData().at(1005);
     save(Config::DIAMOND, hero.diamond - 1);
     enterWith({hero.id}, hero.yellow, hero.blue - 1);
     pressSlot(1, 1);

@@ -17,6 +17,11 @@ std::array<double, 4> cuts(double start, double length, double firstRim, double 
     return {start, start + firstRim * squeeze, start + length - lastRim * squeeze, start + length};
 }
 
+Rect united(const Rect& one, const Rect& other) {
+    const Vector2D low{std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())};
+    return {low, {std::max(one.right(), other.right()) - low.x, std::max(one.top(), other.top()) - low.y}};
+}
+
 } // namespace
 
 Rect fitInto(const Rect& room, Size shape) {
@@ -67,20 +72,22 @@ void Canvas::drawSliced(const SpriteFrame& frame, Slice slice, const Transform& 
 
 void Canvas::drawFan(const SpriteFrame& frame, std::span<const Vector2D> corners, const Transform& transform,
                      const Rect& target, Paint paint) {
-    if (!frame || !transform.bounds(target).intersects(visibleArea()))
+    const Rect bounds = transform.bounds(target);
+    if (!frame || !bounds.intersects(visibleArea()))
         return;
     const auto vertex = [&](Vector2D share) {
         return vertexAt(transform.apply(target.origin + target.size.at(share)),
                         frame.area.origin + frame.area.size.at({share.x, 1 - share.y}), vertexColor(paint));
     };
     for (std::size_t i = 2; i < corners.size(); ++i)
-        append(frame.texture.get(), paint.grey,
+        append(frame.texture.get(), paint.grey, bounds,
                std::array{vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])});
 }
 
 void Canvas::drawQuad(Texture* texture, const Rect& area, const Transform& transform, const Rect& target,
                       Paint paint) {
-    if (paint.tint.a == 0 || !transform.bounds(target).intersects(visibleArea()))
+    const Rect bounds = transform.bounds(target);
+    if (paint.tint.a == 0 || !bounds.intersects(visibleArea()))
         return;
     const Rgba color = vertexColor(paint);
     const Vector2D corner = transform.apply(target.origin);
@@ -90,7 +97,8 @@ void Canvas::drawQuad(Texture* texture, const Rect& area, const Transform& trans
     const Vertex bottomRight = vertexAt(corner + across, area.origin + area.size.at({1, 1}), color);
     const Vertex topLeft = vertexAt(corner + up, area.origin, color);
     const Vertex topRight = vertexAt(corner + across + up, area.origin + area.size.at({1, 0}), color);
-    append(texture, paint.grey, std::array{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
+    append(texture, paint.grey, bounds,
+           std::array{bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight});
 }
 
 void Canvas::fill(const Transform& transform, const Rect& target, Rgba color) {
@@ -114,11 +122,30 @@ Canvas::Vertex Canvas::vertexAt(Vector2D world, Vector2D texturePoint, Rgba colo
             inTexture(texturePoint.x), inTexture(texturePoint.y)};
 }
 
-void Canvas::append(Texture* texture, bool grey, std::span<const Vertex> triangles) {
-    if (batches.empty() || batches.back().texture != texture || batches.back().grey != grey ||
-        batches.back().clip != visibleArea())
+void Canvas::append(Texture* texture, bool grey, const Rect& bounds, std::span<const Vertex> triangles) {
+    // Shifting more than this for every shape would cost more than a draw call.
+    constexpr int mostToShift = 600;
+    const int count = static_cast<int>(triangles.size());
+    const auto fitsBatch = [&](std::size_t fromEnd) {
+        if (batches.size() < fromEnd)
+            return false;
+        const Batch& batch = batches[batches.size() - fromEnd];
+        return batch.texture == texture && batch.grey == grey && batch.clip == visibleArea();
+    };
+
+    if (fitsBatch(1)) {
+        lastBatchBounds = united(lastBatchBounds, bounds);
+    } else if (fitsBatch(2) && batches.back().vertexCount <= mostToShift &&
+               !bounds.intersects(lastBatchBounds)) {
+        vertices.insert(vertices.begin() + batches.back().firstVertex, triangles.begin(), triangles.end());
+        batches[batches.size() - 2].vertexCount += count;
+        batches.back().firstVertex += count;
+        return;
+    } else {
         batches.push_back({texture, grey, visibleArea(), static_cast<int>(vertices.size())});
-    batches.back().vertexCount += static_cast<int>(triangles.size());
+        lastBatchBounds = bounds;
+    }
+    batches.back().vertexCount += count;
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
 }
 

@@ -36,7 +36,8 @@ struct Slice {
 Rect fitInto(const Rect& room, Size shape);
 
 /// The draw list of one frame. Shapes that follow one another with the same texture and clip make one
-/// batch, and so one draw call; shapes out of sight are dropped. It needs no renderer.
+/// batch, and so one draw call. A shape that is clear of the last batch may still join the one before it,
+/// so that a row of labelled buttons costs two. Shapes out of sight are dropped. It needs no renderer.
 class Canvas {
 public:
     /// In window pixels from the top left. The colour is premultiplied, and an additive one has no
@@ -93,12 +94,13 @@ public:
 
 private:
     Vertex vertexAt(Vector2D world, Vector2D texturePoint, Rgba color) const;
-    void append(Texture* texture, bool grey, std::span<const Vertex> triangles);
+    void append(Texture* texture, bool grey, const Rect& bounds, std::span<const Vertex> triangles);
 
     double pixelScale = 1;
     /// The first is the whole stage.
     std::vector<Rect> clips;
     std::vector<Batch> batches;
+    Rect lastBatchBounds;
     std::vector<Vertex> vertices;
 };
 

@@ -131,5 +131,25 @@ TEST_F(DrawingTest, OneTextureIsOneDrawCallAndWhatIsOutOfSightCostsNothing) {
     EXPECT_EQ(canvas.drawCalls(), 2);
 }
 
+TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallOnlyWhereThatCannotShow) {
+    const std::string picture = addQuarters();
+    const auto drawCalls = [] {
+        Canvas canvas(stageSize());
+        drawStage(canvas);
+        return canvas.drawCalls();
+    };
+    for (const double x : {100, 200, 300}) {
+        scene.add<Sprite>(picture).setPosition({x, 100});
+        scene.add<ColorLayer>(black, Size{10, 10}).setPosition({x, 100});
+    }
+    EXPECT_EQ(drawCalls(), 2);
+    for (const Rgba color : colorsAt({{105, 105}, {205, 105}, {305, 105}}))
+        EXPECT_EQ(color, black);
+
+    scene.add<Sprite>(picture).setPosition({100, 100});
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_NE(colorsAt({{105, 105}})[0], black);
+}
+
 } // namespace
 } // namespace quillmora

@@ -35,6 +35,8 @@ std::any screenParam(std::string_view path, const nlohmann::json& fields) {
         return ShowPetParam{number("id")};
     if (path == Dialog::itemInfo.path)
         return ItemInfoParam{number("goods")};
+    if (path == Dialog::tollgate.path || path == Dialog::tollgatestar.path)
+        return GateParam{number("point"), fields.value("bool", false), number("num"), number("lv")};
     if (path == Dialog::shop.path)
         return ShopParam{number("num") == 1 ? ShopTab::tools : ShopTab::diamonds};
     if (path == Dialog::alert.path)

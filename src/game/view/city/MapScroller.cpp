@@ -85,7 +85,7 @@ double MapScroller::importKind(const Node& layout, const MapLayerRow& kind, int 
 void MapScroller::collectButtons(Node& island) {
     while (Node* button = island.getChildByName(fmt::format("button_{}", segmentButtons + 1))) {
         ++segmentButtons;
-        buttonCollected.push_back({*button, island});
+        buttonCollected.push_back({*button, island, island.getPosition().y});
         button->setName(fmt::format("newMapBtn{}", buttonCollected.size())).setVisible(false);
         for (const char* part : hiddenButtonParts)
             button->child(part).setVisible(false);
@@ -120,7 +120,7 @@ void MapScroller::endImport() {
 
 void MapScroller::setCurShowPoint(int point) {
     const int index = std::min(point - Config::FIRST_POINT, static_cast<int>(buttonCollected.size()) - 1);
-    const Node& island = buttonCollected.at(index).parten;
+    const auto& [button, island, flatY] = buttonCollected.at(index);
     const auto scrollWithinMap = [this](double y) { setInnerPosition(std::clamp(y, drag.farEnd(), 0.0)); };
 
     double clearedY = 0;
@@ -128,7 +128,7 @@ void MapScroller::setCurShowPoint(int point) {
         updateItemScale();
         clearedY = island.getPosition().y;
     } else {
-        scrollWithinMap(-island.getPosition().y);
+        scrollWithinMap(-flatY);
         if (island.getPosition().y + getInnerPosition() > stageHeight() * 5 / 8)
             scrollWithinMap(getInnerPosition() - stageHeight() / 4);
         clearedY = -getInnerPosition();
@@ -166,7 +166,7 @@ void MapScroller::updateItemScale() {
 
 void MapScroller::blendSkies() {
     // The regions are equally long, and a sky comes in over this share of one, around its border.
-    constexpr double blend = 0.4;
+    constexpr double blend = 0.25;
     const std::vector<Node*> skies = bg.getChildren();
     const double region =
         getInnerPosition() / std::min(drag.farEnd(), -1.0) * static_cast<double>(skies.size());

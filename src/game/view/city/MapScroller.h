@@ -13,6 +13,8 @@ public:
         Node& btn;
         /// The island that carries it.
         Node& parten;
+        /// Where that would stand in the container if the map were flat.
+        double flatY = 0;
     };
 
     /// As large as the window.

@@ -166,7 +166,7 @@ TEST_F(HostServicesTest, OneChannelFollowsTheHostsMusicSwitch) {
     restart();
     EXPECT_EQ(host().takeCalls(), Texts{"isMusicEnabledOFF(callback)"});
     for (const auto& [answer, on] : {std::pair{"off_1", 0}, {"what_1", 0}, {"open_1", 1}}) {
-        host().lastCallback(answer);
+        host().callbacks.at("isMusicEnabledOFF")(answer);
         EXPECT_EQ((std::array{audio().bgm, saved(Config::bgm), saved(Config::sound)}),
                   (std::array{on, on, on}));
         EXPECT_EQ(speaker().music(), "");

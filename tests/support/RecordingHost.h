@@ -2,6 +2,7 @@
 
 #include "platform/host/HostBridge.h"
 
+#include <map>
 #include <utility>
 
 namespace quillmora {
@@ -12,7 +13,7 @@ public:
     void call(const HostCall& call) override {
         calls.push_back(call.describe());
         if (call.callback())
-            lastCallback = call.callback();
+            callbacks[call.method] = call.callback();
     }
     std::string deviceId() override { return identifier; }
 
@@ -20,7 +21,8 @@ public:
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
     std::string identifier = "test-device";
-    HostCallback lastCallback;
+    /// The latest that each method was given.
+    std::map<std::string, HostCallback> callbacks;
 
 private:
     std::vector<std::string> calls;

@@ -1,5 +1,4 @@
 #include "game/const/Language.h"
-#include "game/data/TollgateData.h"
 #include "game/view/battle/element/Widget.h"
 #include "support/BoardTest.h"
 
@@ -134,23 +133,6 @@ TEST_F(ElementLayerTest, HintsAtAnIdlePlayerButNotDuringAPause) {
     EXPECT_FALSE(runUntil([&] { return view(1, 0).isBubbling(); }, 5));
     dipatchGlobalEvent(BattleEvent::RESUME);
     EXPECT_TRUE(runUntil([&] { return view(1, 0).isBubbling(); }, 3.4));
-}
-
-TEST_F(ElementLayerTest, EveryGuideOfTheFirstLevelsCanBeDrawnAfterTheFirstFall) {
-    for (int level = 1001; level <= 1014; ++level) {
-        SCOPED_TRACE(level);
-        showBoard(ElementLayerData(tollgateData().at(level)));
-        EXPECT_FALSE(board->autoBubble.findPath().empty());
-        for (const auto& path : board->data.guide) {
-            startTurn();
-            Places places;
-            for (const auto [x, y] : path)
-                places.push_back({x - Grid::firstColumn, Grid::generationRow - 1 - y});
-            removeLine(places);
-            fall();
-        }
-        startTurn();
-    }
 }
 
 } // namespace

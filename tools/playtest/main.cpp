@@ -20,8 +20,8 @@ constexpr std::string_view usage =
     R"(usage: quillmora-playtest levels [--from 1001] [--to 1100] [--runs 20] [--seed 1]
                                  [--player careful|random] [--moves N] [--details | --each]
        quillmora-playtest crowded [--runs 100] [--seed 1]
-       quillmora-playtest campaign [--seed 1] [--to 1100]
-       quillmora-playtest monkey [--seed 1] [--minutes 60]
+       quillmora-playtest campaign [--seed 1] [--to 1100] [--screenshot FILE]
+       quillmora-playtest monkey [--seed 1] [--minutes 60] [--screenshot FILE]
 )";
 
 void reportSpeed() {
@@ -116,29 +116,44 @@ bool crowded(Words words) {
     return tally.isClean();
 }
 
+void reportFault(const std::string& fault, Harness& game, const Options& options) {
+    fmt::print(stderr, "{}\n", fault);
+    if (!options.text("--screenshot").empty())
+        game.screenshot(options.text("--screenshot"));
+}
+
 bool campaign(Words words) {
-    const Options options(words, {{"--seed", "1"}, {"--to", "1100"}});
+    const Options options(words, {{"--seed", "1"}, {"--to", "1100"}, {"--screenshot", ""}});
     Campaign player(options.number("--seed"));
+    const int last = levelIdOf(options.number("--to"));
     fmt::print(stderr, "{}\n", Campaign::columnNames);
-    for (int id = Config::FIRST_POINT; id <= levelIdOf(options.number("--to")); ++id) {
-        fmt::print("{}\n", player.passLevel(id));
-        std::fflush(stdout);
+    try {
+        for (int id = Config::FIRST_POINT; id <= last; ++id) {
+            fmt::print("{}\n", player.passLevel(id));
+            std::fflush(stdout);
+        }
+    } catch (const Error& error) {
+        reportFault(fmt::format("campaign --seed {}: {}", options.number("--seed"), error.what()), player,
+                    options);
+        return false;
     }
     reportSpeed();
     return true;
 }
 
 bool monkey(Words words) {
-    const Options options(words, {{"--seed", "1"}, {"--minutes", "60"}});
+    const Options options(words, {{"--seed", "1"}, {"--minutes", "60"}, {"--screenshot", ""}});
     bool isClean = true;
     std::map<std::string, int> visits;
     int seed = options.number("--seed");
     for (int left = options.number("--minutes"); left > 0; left -= Monkey::lifeMinutes, ++seed) {
         const int minutes = std::min(left, Monkey::lifeMinutes);
+        Monkey player(seed, visits);
         try {
-            Monkey(seed, visits).play(minutes);
+            player.play(minutes);
         } catch (const Error& error) {
-            fmt::print(stderr, "monkey --seed {} --minutes {}: {}\n", seed, minutes, error.what());
+            reportFault(fmt::format("monkey --seed {} --minutes {}: {}", seed, minutes, error.what()), player,
+                        options);
             isClean = false;
         }
     }

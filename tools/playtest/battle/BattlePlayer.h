@@ -31,6 +31,8 @@ public:
     BattleResult playToEnd();
     /// Draws one line, on a board that is ready for it; along the guide's finger while that shows.
     void playTurn();
+    /// The line that the board hints at. It may be the only one, and reach into the hidden row.
+    static Stroke hint();
 
     /// Asked before every step. True when it has dealt with something that lies over the battle.
     std::function<bool()> interruption = [] { return false; };
@@ -42,8 +44,6 @@ protected:
 
     static BattleScene& battle() { return dynamic_cast<BattleScene&>(GameHarness::scene()); }
     static const Battlefield& field() { return battle().parts(); }
-    /// The line that the board hints at. It may be the only one, and reach into the hidden row.
-    static Stroke hint();
 
     /// Puts the finger down on the first cell and moves it over the others.
     void trace(const Stroke& stroke);

@@ -25,6 +25,8 @@ constexpr Timestamp secondsPerDay = 24 * 3600;
 /// The part of the map that no menu covers and no perspective shrinks.
 constexpr double lowestReach = 220;
 constexpr double highestReach = 700;
+/// Short enough that no button passes through that part in one drag and its fling.
+constexpr double dragLength = 80;
 
 bool isOnTop(std::string_view path) {
     return dialogManager().getDialogByName(path) == dialogManager().topDialog();
@@ -153,7 +155,7 @@ void Campaign::chooseOnMap(int levelId) {
     }
     const bool liesAhead = wanted > std::ranges::find_if(buttons, isInReach);
     const Vector2D middle = stageSize().at({0.5, 0.4});
-    drag(middle, middle + Vector2D{0, liesAhead ? -150.0 : 150.0});
+    drag(middle, middle + Vector2D{0, liesAhead ? -dragLength : dragLength});
 }
 
 void Campaign::actInChestRoom() {

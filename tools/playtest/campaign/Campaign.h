@@ -7,7 +7,7 @@ namespace quillmora {
 
 /// One player on the way from an empty save to the last level, by touches alone. It takes what the
 /// game gives, waits for stamina, and never takes a pack, a continue or a tool that it is not told to.
-class Campaign : private GameHarness {
+class Campaign : public GameHarness {
 public:
     static constexpr std::string_view columnNames = "level\tattempts\treplays\tstars\tday\tteam";
 

@@ -1,7 +1,9 @@
 #include "playtest/monkey/Monkey.h"
 
+#include "game/manager/SharedManager.h"
 #include "game/view/battle/ElementLayer.h"
 #include "platform/core/Scheduler.h"
+#include "platform/host/HostInbox.h"
 #include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/EditBox.h"
 #include "playtest/battle/CarefulPlayer.h"
@@ -12,6 +14,7 @@ namespace {
 
 /// A restart is no way out of a scene, so only a scene that was entered this recently is restarted.
 constexpr double freshSceneSeconds = 60;
+constexpr double boredomSeconds = 90;
 constexpr int levelCount = Config::LAST_POINT - Config::FIRST_POINT + 1;
 constexpr std::array typedTexts{"Ada",    "\b\b", "\n", "名字", " ", "10001", "a name that is far too long",
                                 "'%s{}\""};
@@ -23,6 +26,18 @@ void collectTouchable(const Node& node, std::vector<const Node*>& found) {
         found.push_back(&node);
     for (const Node* child : node.getChildren())
         collectTouchable(*child, found);
+}
+
+std::string pathOf(const Node& node) {
+    return node.getParent() ? pathOf(*node.getParent()) + "/" + node.getName() : "";
+}
+
+/// A button that closes, goes back or starts a battle, or the level under the map's finger.
+bool leadsOut(const Node* node) {
+    constexpr std::array ends{"closeButton", "Button_close", "ReturnButton/Button_1", "Node_btn/Button_1"};
+    const std::string path = pathOf(*node);
+    return (node->getParent() && node->getParent()->getChildByName("finger")) ||
+           std::ranges::any_of(ends, [&](const char* end) { return path.ends_with(end); });
 }
 
 } // namespace
@@ -54,10 +69,12 @@ void Monkey::play(int minutes) {
 }
 
 void Monkey::act() {
-    if (dice.chance(0.002) && watchdog.secondsInScene(now()) < freshSceneSeconds)
+    if (dice.chance(0.004) && watchdog.secondsInScene(now()) < freshSceneSeconds)
         startAgain();
     else if (dice.chance(0.005))
         jumpClock();
+    else if (dice.chance(0.005))
+        hearFromOutside();
     else if (focusedEditBox() && dice.chance(0.7))
         type(dice.anyOf(typedTexts));
     else if (!playLine())
@@ -75,7 +92,8 @@ void Monkey::touchSomething() {
         step(dice.between(0, 6));
         quickTap(dice.chance(0.5) ? target : anyTarget());
     } else if (kind < 0.9) {
-        drag(target, anyPoint(), dice.between(1, 20));
+        // Upwards leads back to the start of the map, where a level is open.
+        drag(target, wantsOut() ? Vector2D{target.x, stageSize().height} : anyPoint(), dice.between(1, 20));
     } else {
         touch(TouchPhase::began, target);
         run(dice.real(0, 2));
@@ -93,7 +111,10 @@ bool Monkey::playLine() {
 
     const ElementLayer& board = battle->parts().elementLayer;
     std::vector<Vector2D> points;
-    for (const MapCell cell : board.guidePath() ? *board.guidePath() : CarefulPlayer::chooseLine())
+    const Stroke line = board.guidePath()    ? *board.guidePath()
+                        : dice.chance(skill) ? CarefulPlayer::chooseLine()
+                                             : BattlePlayer::hint();
+    for (const MapCell cell : line)
         points.push_back(board.windowPosition(cell));
     for (const Vector2D& point : points)
         touch(&point == points.data() ? TouchPhase::began : TouchPhase::moved, point);
@@ -103,6 +124,9 @@ bool Monkey::playLine() {
 
 void Monkey::startAgain() {
     playedBeforeRestart = now();
+    // Packs cost nothing here, so a monkey would never again be short of anything.
+    if (sharedManager().readData(Config::POINT) > Config::OPEN_KEY_POINT)
+        makeUpPurse(dice);
     restart();
 }
 
@@ -112,14 +136,36 @@ void Monkey::jumpClock() {
         dice.anyOf(std::array<Timestamp, 6>{hour / 6, hour, 24 * hour, 9 * 24 * hour, -hour, -30 * hour}));
 }
 
+/// The host's events, and the dialogs that only a server or a hidden button leads to.
+void Monkey::hearFromOutside() {
+    constexpr std::array events{"exits_Quillmora_ft", "sucess_0_brisolt", "fail_0_brisolt", "nonsense"};
+    if (isOn(Scene::City) && !dialogManager().topDialog() && dice.chance(0.8))
+        dialogManager().open(dice.chance(0.5) ? Dialog::friends : Dialog::brisolt);
+    else if (dice.chance(0.3))
+        hostInbox().post(HostInbox::leavingFunction);
+    else
+        hostInbox().post(HostInbox::eventFunction, dice.anyOf(events));
+}
+
 Vector2D Monkey::anyTarget() {
     std::vector<const Node*> touchable;
     const Node* top = dialogManager().topDialog();
     collectTouchable(top && dice.chance(0.85) ? *top : scene(), touchable);
     if (touchable.empty() || dice.chance(0.15))
         return anyPoint();
-    const Rect bounds = dice.anyOf(touchable)->worldBounds();
+
+    if (std::ranges::any_of(touchable, leadsOut) && wantsOut())
+        std::erase_if(touchable, std::not_fn(leadsOut));
+    // The less tried of two, so that a screen's many like buttons do not drown its few others.
+    const auto tries = [this](const Node* node) -> int& { return triesOf[pathOf(*node)]; };
+    const Node* target = std::ranges::min({dice.anyOf(touchable), dice.anyOf(touchable)}, {}, tries);
+    ++tries(target);
+    const Rect bounds = target->worldBounds();
     return bounds.origin + bounds.size.at({dice.real(0.2, 0.8), dice.real(0.2, 0.8)});
+}
+
+bool Monkey::wantsOut() {
+    return dice.chance(watchdog.secondsInScene(now()) > boredomSeconds ? 0.6 : 0.1);
 }
 
 Vector2D Monkey::anyPoint() {

@@ -30,10 +30,17 @@ void winLevels(int count, Dice& dice) {
 } // namespace
 
 void makeUpSave(int levelsWon, Dice& dice) {
-    SharedManager& save = sharedManager();
     winLevels(levelsWon, dice);
-    save.saveData(Config::Events,
-                  {{"city", 7}, {"hero", dice.between(0, 1)}, {"reward", dice.between(0, 1)}});
+    sharedManager().saveData(Config::Events,
+                             {{"city", 7}, {"hero", dice.between(0, 1)}, {"reward", dice.between(0, 1)}});
+    for (const GropPhotoRow& group : gropPhotoData())
+        if (dice.between(0, 120) < levelsWon + 20)
+            roleDataManager().addRole(firstRoleOf(group.id).id + dice.between(0, Config::MAX_PET_LEVEL - 1));
+    makeUpPurse(dice);
+}
+
+void makeUpPurse(Dice& dice) {
+    SharedManager& save = sharedManager();
     save.saveData(Config::DIAMOND, anyAmount(dice, 5000));
     save.saveData(Config::YELLOW, anyAmount(dice, 100'000));
     save.saveData(Config::BLUE, anyAmount(dice, 5000));
@@ -43,11 +50,7 @@ void makeUpSave(int levelsWon, Dice& dice) {
     ItemCounts bag;
     for (const int id : potionsAndTools)
         bag[id] = anyAmount(dice, 10);
-    save.saveData(Config::Storage, bag);
-    for (const GropPhotoRow& group : gropPhotoData())
-        if (dice.between(0, 120) < levelsWon + 20)
-            roleDataManager().addRole(firstRoleOf(group.id).id + dice.between(0, Config::MAX_PET_LEVEL - 1));
-    save.flush();
+    save.saveData(Config::Storage, bag, true);
 }
 
 void makeUpBuildFlags(const std::string& writablePath, Dice& dice) {

@@ -6,8 +6,10 @@
 
 namespace quillmora {
 
-/// Fills the save as if so many levels had been won, by a player who may be penniless or rich.
+/// Fills the save as if so many levels had been won.
 void makeUpSave(int levelsWon, Dice& dice);
+/// Makes the player penniless, rich or anything between, in each kind of goods.
+void makeUpPurse(Dice& dice);
 
 /// Puts a copy of the build flags into the writable folder, each on or off. They hold from the next start.
 void makeUpBuildFlags(const std::string& writablePath, Dice& dice);

@@ -7,6 +7,7 @@
 #include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/EditBox.h"
 #include "playtest/battle/CarefulPlayer.h"
+#include "playtest/campaign/Pupil.h"
 #include "playtest/monkey/Saves.h"
 
 namespace quillmora {
@@ -77,7 +78,7 @@ void Monkey::act() {
         hearFromOutside();
     else if (focusedEditBox() && dice.chance(0.7))
         type(dice.anyOf(typedTexts));
-    else if (!playLine())
+    else if (!(wantsOut() && followTutorial(*this)) && !playLine())
         touchSomething();
     run(dice.chance(0.4) ? dice.real(0, 0.1) : dice.real(0, dice.chance(0.9) ? 0.8 : 4));
 }
@@ -127,7 +128,10 @@ void Monkey::startAgain() {
     // Packs cost nothing here, so a monkey would never again be short of anything.
     if (sharedManager().readData(Config::POINT) > Config::OPEN_KEY_POINT)
         makeUpPurse(dice);
-    restart();
+    if (dice.chance(0.5))
+        restartAfterKill();
+    else
+        restart();
 }
 
 void Monkey::jumpClock() {

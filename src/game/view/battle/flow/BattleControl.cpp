@@ -22,12 +22,20 @@ namespace {
 
 // From the feet of a hero or a monster.
 constexpr Vector2D heroHands{0, 30};
-constexpr Vector2D monsterBelly{0, 80};
 constexpr Vector2D monsterHead{0, 150};
 constexpr Vector2D dropRise{0, 380};
 
-/// The words of a removed line follow the three of a line being drawn.
-constexpr int praiseWords = 3;
+void praise(int word) {
+    // The words of a removed line follow the three of a line being drawn.
+    constexpr int firstPicture = 3;
+    // So low that it ends its rise under the heroes, whose attack it would hide.
+    constexpr Vector2D lowered{0, -140};
+
+    audio().playSound(Sound::lookup(fmt::format("SOUND_BATTLE_CLICK_ADDTION{}", word)));
+    auto tip = std::make_unique<Node>();
+    tip->add<Sprite>(fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, firstPicture + word, PNG)).setPosition(lowered);
+    TipsManager::ShowSprte(std::move(tip));
+}
 
 } // namespace
 
@@ -126,11 +134,8 @@ void BattleControl::collect(Reward reward, const ElementData& cell) {
 void BattleControl::deleteComplete() {
     if (field.goals.isWon())
         return;
-    if (const int word = line.isImmune ? 0 : ratioWord(line.uncoveredLen); word > 0) {
-        audio().playSound(Sound::lookup(fmt::format("SOUND_BATTLE_CLICK_ADDTION{}", word)));
-        TipsManager::ShowSprte(std::make_unique<Sprite>(
-            fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, word + praiseWords, PNG)));
-    }
+    if (const int word = line.isImmune ? 0 : ratioWord(line.uncoveredLen); word > 0)
+        praise(word);
     field.elementLayer.showMaskLayer();
 }
 
@@ -145,7 +150,6 @@ void BattleControl::onRemovalOver() {
 void BattleControl::launch(const ElementData& cell) {
     const int colour = cell.widget->eliminate.type;
     const FlyingPiece piece{cell.widget->eliminate, cell.offSetPoint(), field.monsters.defType()};
-    const Vector2D endPoint = field.monsters.endPoint();
     const auto hitMonster = [this, colour] { flyMonstModel(colour); };
     Role* hero = field.petOf(colour);
     const bool hasMonster = field.monsters.current() != nullptr;
@@ -153,14 +157,14 @@ void BattleControl::launch(const ElementData& cell) {
     ++attackLen;
     if (hero && hasMonster)
         flights.flyPetMonsterModel(piece, {.toPoint = hero->getPosition() + heroHands,
-                                           .endPoint = endPoint + monsterBelly,
+                                           .endPoint = field.monsters.belly(),
                                            .allLen = line.of(colour).allLen,
                                            .powerCompleteHandler = [hero] { hero->playAttack(); },
                                            .flyMonstModel = hitMonster});
     else if (hero)
         flights.flyPetModel(piece, hero->getPosition() + heroHands, [this, colour] { countLanding(colour); });
     else if (hasMonster)
-        flights.flyMonstModel(piece, endPoint + monsterHead, hitMonster);
+        flights.flyMonstModel(piece, field.monsters.endPoint() + monsterHead, hitMonster);
     else
         countLanding(colour);
 }
@@ -178,11 +182,10 @@ void BattleControl::flyMonstModel(int colour) {
 }
 
 void BattleControl::killMonster(const Monster& monster) {
-    const Vector2D from = field.monsters.endPoint();
     for (const Reward drop : monster.data.drop) {
         field.goals.updataGolas(drop.id);
         field.goals.updataGetGoods(drop);
-        flights.flyGetModel(goodsData().at(drop.id), from, from + dropRise, drop.count);
+        flights.flyGetModel(goodsData().at(drop.id), field.monsters.belly(), field.monsters.endPoint() + dropRise, drop.count);
     }
     field.goals.updataMoster();
 }

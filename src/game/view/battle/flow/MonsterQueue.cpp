@@ -69,10 +69,15 @@ void MonsterQueue::remove(Monster& monster) {
 void MonsterQueue::showBgAni(ElementLayer& board) {
     board.activateFallEngine(false, true);
     imgBgAni.setVisible(true).setScale(1).setOpacity(200);
-    imgBgAni.runAction(sequence(rush(imgBgAni.getPosition()), call([this, &board] {
-                                    monsters.front()->dropIn(place, [this] { scene.shakeScreen(); });
-                                    board.releaseFall();
-                                })));
+    imgBgAni.runAction(sequence(rush(imgBgAni.getPosition()), call([this, &board] { dropNext(board); })));
+}
+
+void MonsterQueue::dropNext(ElementLayer& board) {
+    // The turn goes on only when it has landed, since it may throw at once.
+    monsters.front()->dropIn(place, [this, &board] {
+        scene.shakeScreen();
+        board.releaseFall();
+    });
 }
 
 } // namespace quillmora

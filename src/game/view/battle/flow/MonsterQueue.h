@@ -22,6 +22,8 @@ public:
     const std::vector<Monster*>& all() const { return monsters; }
     /// Where a monster stands.
     Vector2D endPoint() const { return place; }
+    /// Where it is hit, and where what it throws sets off.
+    Vector2D belly() const { return place + Vector2D{0, 80}; }
 
     /// After a turn's last landing: the dead leave, the next monster comes, and the board falls.
     void showMonster(ElementLayer& board);
@@ -29,6 +31,7 @@ public:
 private:
     void remove(Monster& monster);
     void showBgAni(ElementLayer& board);
+    void dropNext(ElementLayer& board);
 
     BaseScene& scene;
     Node& imgBgAni;

@@ -63,7 +63,8 @@ bool applyTool(int tool, ElementData& cell, ElementLayer& board, BaseScene& scen
 }
 
 Node& createBombSprite(const ElementData& cell, BaseScene& scene) {
-    return scene.eLayer.add<Sprite>(goodsData().at(Config::TOOL_BOMB).frame())
+    // Lit, or it would be lost on the dark floor.
+    return scene.eLayer.add<Sprite>(goodsData().at(Config::TOOL_BOMB).litFrame())
         .setPosition(cell.offSetPoint());
 }
 

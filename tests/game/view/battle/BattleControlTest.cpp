@@ -181,6 +181,23 @@ TEST_F(BattleControlTest, ALineThatMatchesTheHealthExactlyKills) {
     EXPECT_TRUE(parts().monsters.all().empty());
 }
 
+TEST_F(BattleControlTest, RoundingTakesNoPointOffTheHealthShown) {
+    recruit({redHero});
+    const int damage = roleData().at(redHero).attack * 12 * 6 / 5;
+    field({"hp = 2000"});
+    start({"R R R R R R h", "Y Y Y"});
+    playLine(redLine(7));
+    EXPECT_EQ(monster().getHp(), 2000 - damage);
+}
+
+TEST_F(BattleControlTest, ATouchOnAPieceWithoutAColourPreviewsNothing) {
+    field({"hp = 9000"});
+    start({"D", "Y Y Y"});
+    playLine({{0, 0}});
+    run(2);
+    EXPECT_FALSE(monster().hpBar.getHpLable().isVisible());
+}
+
 TEST_F(BattleControlTest, AGaugeNeitherLosesNorKeepsChargeFromAPreview) {
     recruit({redHero, greenHero});
     start(redRows);

@@ -1,5 +1,6 @@
 #include "game/const/Sound.h"
 #include "game/view/battle/panel/MovesPanel.h"
+#include "game/view/battle/panel/SkillInfoLayer.h"
 #include "support/BattleTest.h"
 
 namespace quillmora {
@@ -131,6 +132,23 @@ TEST_F(BattleDialogsTest, TooFewDiamondsOpenTheShopAndStopTheCountdown) {
     EXPECT_TRUE(isOpen(Dialog::shop));
     EXPECT_FALSE(lost);
     EXPECT_EQ(saved(Config::DIAMOND), 99);
+}
+
+TEST_F(BattleDialogsTest, AWinWaitsForAPause) {
+    level.target = {{2, 3}};
+    // Its skill piece is still in the air when the fall is over.
+    recruit({1061});
+    playLastMove();
+    parts().petSkillInfo.setKillTypePercentage(2, 99);
+    parts().petSkillInfo.keepCharges();
+    await(BattleEvent::FALL_COMPLETE);
+    pause();
+    run(5);
+    EXPECT_FALSE(parts().goals.isWon());
+    EXPECT_EQ(saved(Config::POINT), level.id);
+
+    press("Button_1");
+    EXPECT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }));
 }
 
 TEST_F(BattleDialogsTest, TheOfferWaitsForAPauseAndRunsOutInNineSeconds) {

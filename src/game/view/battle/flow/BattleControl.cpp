@@ -33,7 +33,8 @@ void praise(int word) {
 
     audio().playSound(Sound::lookup(fmt::format("SOUND_BATTLE_CLICK_ADDTION{}", word)));
     auto tip = std::make_unique<Node>();
-    tip->add<Sprite>(fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, firstPicture + word, PNG)).setPosition(lowered);
+    tip->add<Sprite>(fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, firstPicture + word, PNG))
+        .setPosition(lowered);
     TipsManager::ShowSprte(std::move(tip));
 }
 
@@ -185,7 +186,8 @@ void BattleControl::killMonster(const Monster& monster) {
     for (const Reward drop : monster.data.drop) {
         field.goals.updataGolas(drop.id);
         field.goals.updataGetGoods(drop);
-        flights.flyGetModel(goodsData().at(drop.id), field.monsters.belly(), field.monsters.endPoint() + dropRise, drop.count);
+        flights.flyGetModel(goodsData().at(drop.id), field.monsters.belly(),
+                            field.monsters.endPoint() + dropRise, drop.count);
     }
     field.goals.updataMoster();
 }

@@ -40,7 +40,7 @@ void GoalsControl::updataMoves(bool isBonus) {
 
 void GoalsControl::chenkGoadls() {
     if (std::ranges::all_of(data, &Goal::isMet)) {
-        collectedWin();
+        afterDialogs([this] { collectedWin(); });
         return;
     }
 
@@ -56,7 +56,8 @@ void GoalsControl::collectedFailure() {
     if (faiule)
         return;
     faiule = true;
-    movesUi.performWithDelay([this] { offerMoves(); }, 1.2);
+    const auto offerMoves = [this] { dialogManager().open(Dialog::outOfMoves, dialogParam()); };
+    movesUi.performWithDelay([this, offerMoves] { afterDialogs(offerMoves); }, 1.2);
     TalkingData::onTaskFailed(taskName(), failureReason());
 }
 
@@ -73,12 +74,11 @@ void GoalsControl::pauseBattle() const {
     dialogManager().open(Dialog::giveUp, dialogParam());
 }
 
-void GoalsControl::offerMoves() const {
-    // The offer counts down to a loss, so it waits for a player who is busy with another dialog.
+void GoalsControl::afterDialogs(const Callback& ending) const {
     if (dialogManager().topDialog() || director().isChangingScene())
-        movesUi.performWithDelay([this] { offerMoves(); }, 0.1);
+        movesUi.performWithDelay([this, ending] { afterDialogs(ending); }, 0.1);
     else
-        dialogManager().open(Dialog::outOfMoves, dialogParam());
+        ending();
 }
 
 void GoalsControl::OnUpDataMoves() {

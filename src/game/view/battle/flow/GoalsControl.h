@@ -46,7 +46,9 @@ public:
 private:
     void collectedWin();
     void pauseBattle() const;
-    void offerMoves() const;
+    /// A battle does not end behind a dialog: a countdown would run out unseen, and a win could still be
+    /// given up with only half of it saved.
+    void afterDialogs(const Callback& ending) const;
     void OnUpDataMoves();
     BattleDialogParam dialogParam() const;
     std::string failureReason() const;

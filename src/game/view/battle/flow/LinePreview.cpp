@@ -30,6 +30,9 @@ LinePreview::LinePreview(const Battlefield& field)
 }
 
 void LinePreview::show(const LineDamage& line) {
+    // A touch on a diamond or an obstacle: its release would clear nothing.
+    if (line.pathType == 0)
+        return;
     showHeroes(line);
     setSkillCDMask(line);
     checkMonsterHp(line);

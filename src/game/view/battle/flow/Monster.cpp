@@ -13,8 +13,8 @@
 namespace quillmora {
 namespace {
 
-/// What the rounding of a line's shares may leave of a monster that the line kills exactly.
-constexpr double roundingLeft = 1e-6;
+/// How far the shares of a line, added up in binary, may miss the whole number that they come to.
+constexpr double roundingError = 1e-6;
 constexpr double dropHeight = 140;
 
 } // namespace
@@ -27,7 +27,9 @@ Monster::Monster(const MonsterRow& row)
 }
 
 void Monster::takeHit(double damage) {
-    hp = hp - damage < roundingLeft ? 0 : hp - damage;
+    hp = std::max(hp - damage, 0.0);
+    if (std::abs(hp - std::round(hp)) < roundingError)
+        hp = std::round(hp);
     hpBar.showHealth(hp);
     playUnderAttack();
 }

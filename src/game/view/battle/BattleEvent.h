@@ -66,5 +66,13 @@ inline constexpr EventName<> HideSkillInfoLayer{"hideSkillInfoLayer"};
 inline constexpr EventName<> PAUSE{"pause"};
 inline constexpr EventName<> RESUME{"resume"};
 
+// Reserved: nothing sends these
+
+inline constexpr EventName<> ONPACMAN_ACTION{"PacMan action"};
+inline constexpr EventName<> START_ENGINE{"start engine"};
+inline constexpr EventName<> UpdateScore{"updateScore"};
+inline constexpr EventName<> BgAni{"bgAni"};
+inline constexpr EventName<> ShowMaskLayer{"showMaskLayer"};
+
 } // namespace BattleEvent
 } // namespace quillmora

@@ -29,8 +29,9 @@ std::optional<GoodsRow> goodsOfType(int id, int type) {
 ElementLayerData::ElementLayerData(const TollgateRow& tollgate)
     : ElementLayerData(levelMap(tollgate.mapID), tollgate.generate, tollgate.widgetDrop) {}
 
-ElementLayerData::ElementLayerData(const LevelMap& map, int generate, int widgetDrop)
-    : guide(map.guide), generateArr(generationSet(generate)) {
+ElementLayerData::ElementLayerData(const LevelMap& map, std::vector<WidgetGenerateRow> generationRows,
+                                   int widgetDrop)
+    : guide(map.guide), generateArr(std::move(generationRows)) {
     for (const WidgetDropRow& row : widgetDropData())
         if (row.tollgate == widgetDrop)
             dropWidgetList[row.widgetID] = row.rewards;

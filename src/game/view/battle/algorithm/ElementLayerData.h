@@ -16,7 +16,9 @@ public:
 
     explicit ElementLayerData(const TollgateRow& tollgate);
     /// With a generation set and a reward group, as a level record names them.
-    ElementLayerData(const LevelMap& map, int generate, int widgetDrop);
+    ElementLayerData(const LevelMap& map, int generate, int widgetDrop)
+        : ElementLayerData(map, generationSet(generate), widgetDrop) {}
+    ElementLayerData(const LevelMap& map, std::vector<WidgetGenerateRow> generationRows, int widgetDrop);
     ElementLayerData(ElementLayerData&&) = default;
 
     /// Null off the board.

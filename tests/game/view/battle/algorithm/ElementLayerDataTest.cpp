@@ -56,5 +56,14 @@ TEST_F(ElementLayerDataTest, DrawsByWeightAndHoldsBackWhatIsAtItsLimit) {
     EXPECT_EQ(drawn("D")[6], 0);
 }
 
+TEST_F(ElementLayerDataTest, ForcesAPieceUntilTheBoardHoldsItsMinimum) {
+    const std::vector<WidgetGenerateRow> rows{{.widgetID = 2, .probability = 1},
+                                              {.widgetID = 6, .minCondition = 2}};
+    const ElementLayerData board(mapOf({"? ? ? D"}), rows, 0);
+    EXPECT_EQ(pictureOf(board, 4, 1), BoardRows{"D R R D"});
+    EXPECT_EQ(cellOf(board, 0, 0).widget->eliminate.origin, PieceGoods::Origin::placed);
+    EXPECT_EQ(cellOf(board, 1, 0).widget->eliminate.origin, PieceGoods::Origin::generated);
+}
+
 } // namespace
 } // namespace quillmora

@@ -5,8 +5,8 @@ return {
     { 11, "scene_1001+Node_22", 320, 150, 5, 150, -60, -2 },    -- the guided line
     { 8 },                                                      -- wait for a line
     { 9, 1 },                                                   -- hide the mask
-    { 5, "Each line takes one step, so make them count! Tap to go on.", 0, 8, 0, 250, 400, 0 },
+    { 5, "Each line uses one of your steps.\nTap to go on.", 0, 8, 0, 250, 400, 0 },
     { 11, "node_moves_base+Sprite_1", 80, 80, 1, 40, -60, -1 }, -- the steps left
-    { 5, "Now collect three more green pieces to win!", 5, 8, 70, 125, 400, 0 },
+    { 5, "Collect three more green pieces, and the level is yours!", 5, 8, 70, 125, 400, 0 },
     { 2, 1 },                                                   -- save and end
 }

@@ -2,9 +2,9 @@
 return {
     { 3, 1004, 13, 1 },                                   -- a replay skips to the end
     { 6, 1004 },                                          -- wait until level 4 is chosen
-    { 5, "A piece under sludge can't join a line. Tap to go on.", 0, 8, 0, -130, 400, 0 },
+    { 5, "A piece under sludge can't join a line.\nTap to go on.", 0, 8, 0, -130, 400, 0 },
     { 11, "scene_1004+Node_7", 86, 78, 5, 0, 0, -1 },     -- the covered piece
-    { 5, "The brush sweeps away any obstacle. Tap it!", 0, 1, 0, 200, 400, 0 },
+    { 5, "The brush sweeps away any obstacle.\nTap it!", 0, 1, 0, 200, 400, 0 },
     { 11, "scene_1004+Node_8", 130, 64, 0, 70, 120, -2 }, -- the brush
     { 16, -2, 7 },                                        -- wait until the tool is selected
     { 9, 1 },                                             -- hide the mask

@@ -2,7 +2,7 @@
 return {
     { 3, 1001, 6, 1 },                           -- skip to the end if level 1 is passed
     { 4, 0 },                                    -- hide the map's own finger
-    { 5, "Welcome! Tap the first level to get ready for battle.", 0, 8, 0, 0, 400, 112 },
+    { 5, "Welcome, friend!\nTap the first level to prepare for battle.", 0, 8, 0, 0, 400, 112 },
     { 11, "newMapBtn1", 90, 95, 0, 50, 150, 0 }, -- the first level
     { 6, 1001 },                                 -- wait until level 1 is chosen
     { 9, 0 },                                    -- hide the hint

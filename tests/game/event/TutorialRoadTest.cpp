@@ -1,0 +1,184 @@
+#include "game/event/EventHandle.h"
+#include "game/manager/Global.h"
+#include "game/manager/RoleDataManager.h"
+#include "game/view/city/MapScroller.h"
+#include "platform/core/Text.h"
+#include "platform/scene/Director.h"
+#include "playtest/battle/CarefulPlayer.h"
+#include "playtest/campaign/Pupil.h"
+#include "support/GameTest.h"
+
+namespace quillmora {
+namespace {
+
+using Positions = std::vector<std::string>;
+
+bool isInWindow(Rect box) {
+    const Rect window{{}, stageSize()};
+    return window.contains(box.origin) && window.contains({box.right(), box.top()});
+}
+
+/// A new player who does as the tutorial says, and otherwise the least that leads to the next level.
+class Newcomer : public GameHarness {
+public:
+    using GameHarness::GameHarness;
+
+    void playThrough(int levelId) {
+        for (int acts = 0; sharedManager().readData(Config::POINT) <= levelId; ++acts) {
+            ASSERT_LT(acts, 1000) << "stuck in " << sceneManager().currentSceneName() << " at " << position();
+            run(0.7);
+            if (!director().isChangingScene() && !heedTutorial())
+                act();
+        }
+        EXPECT_EQ(takeErrors(), Positions{});
+    }
+
+    /// Each step at which the tutorial has waited, and those of them that had a hole.
+    Positions waits;
+    Positions holes;
+    /// The player quits once, on first seeing the tutorial wait at this step.
+    std::string quitsAt;
+
+private:
+    static std::string position() {
+        const EventHandle* tutorial = EventHandle::of(scene());
+        return tutorial ? tutorial->position() : "";
+    }
+
+    bool heedTutorial() {
+        const std::string now = position();
+        if (now.empty() || std::ranges::count(waits, now) > 0)
+            return followTutorial(*this);
+        waits.push_back(now);
+        if (now == quitsAt) {
+            restart();
+        } else if (const auto hole = EventHandle::of(scene())->hole()) {
+            holes.push_back(now);
+            run(1);
+            inspect(*hole);
+        }
+        return true;
+    }
+
+    static void inspect(Rect hole) {
+        SCOPED_TRACE(position());
+        const Node& finger = EventHandle::of(scene())->child("mask/finger");
+        const Node& bubble = EventHandle::of(scene())->child("SpeakElves/imgbg");
+        EXPECT_TRUE(isInWindow(hole));
+        EXPECT_TRUE(!finger.isShowing() || isInWindow(finger.worldBounds()));
+        if (!bubble.isShowing())
+            return;
+        EXPECT_TRUE(isInWindow(bubble.worldBounds()));
+        EXPECT_FALSE(bubble.worldBounds().intersects(hole));
+        EXPECT_FALSE(finger.isShowing() && bubble.worldBounds().intersects(finger.worldBounds()));
+    }
+
+    static bool needsTraining() {
+        const TollgateRow& next = tollgateData().at(sharedManager().readData(Config::POINT));
+        return !roleDataManager().getRoleCondition(next.condition);
+    }
+
+    void act() {
+        if (dialogManager().topDialog())
+            actInDialog();
+        else if (isOn(Scene::Drama))
+            tap(Vector2D{300, 500});
+        else if (isOn(Scene::City))
+            tap(needsTraining() ? scene().uiLayer.child("menus/node_rigth_base.csb/Button_1")
+                                : levelButton());
+        else if (isOn(Scene::Battle))
+            fight();
+        else if (isOn(Scene::CollectedWin))
+            tap(scene().gLayer.getChildren().front()->child("Node_7/Button_1"));
+        else if (isOn(Scene::CollectedFailure))
+            tap(scene().uiLayer.child("ReturnButton/Button_1"));
+        else if (isOn(Scene::Pet) && needsTraining())
+            tap(scene().gLayer.child("pageView/page_2/item_1/Node_1/Button_1"));
+        else
+            leaveRoom();
+    }
+
+    void actInDialog() {
+        if (isOpen(Dialog::Embattle))
+            press("Node_btn/Button_1");
+        else if (isOpen(Dialog::showPet))
+            press("bg/Button_1");
+        else if (isOpen(Dialog::itemInfo))
+            press("imgBg/closeButton");
+        else if (isOpen(Dialog::tollgate) || (isOpen(Dialog::drowth) && needsTraining()))
+            press("Button_1");
+        else
+            press("closeButton");
+        // The tutorial lets a new hero make an entrance first.
+        if (position() == "reward_0:2")
+            run(2);
+    }
+
+    static Node& levelButton() {
+        const auto& buttons = scene().uiLayer.child<MapScroller>("DiyScroll").getAllButton();
+        return buttons.at(sharedManager().readData(Config::POINT) - Config::FIRST_POINT)
+            .btn.child("Button_1");
+    }
+
+    void leaveRoom() {
+        if (const Node& back = scene().pLayer.child("ReturnButton/Button_1"); back.isShowing())
+            tap(back);
+        else
+            tap(scene().gLayer.child(fmt::format("layer1/chest_{}", 1 + chestsTried++ % 9)));
+    }
+
+    void fight() {
+        CarefulPlayer player(*this);
+        player.interruption = [this] { return heedTutorial() || pausesForThought(); };
+        player.playToEnd();
+    }
+
+    /// Level 2 takes a breath between its two lessons.
+    bool pausesForThought() {
+        if (position() != "battle_1:8")
+            return false;
+        step();
+        return true;
+    }
+
+    int chestsTried = 0;
+};
+
+TEST(TutorialRoadTest, LeadsANewPlayerThroughTheFirstSevenLevels) {
+    for (const double width : {640, 852}) {
+        SCOPED_TRACE(width);
+        Newcomer player({.width = width});
+        player.playThrough(1007);
+        EXPECT_EQ(player.holes,
+                  split("city_0:4 city_1:3 city_1:5 battle_0:4 battle_0:7 reward_0:3 reward_0:5 "
+                        "city_2:4 battle_1:5 battle_1:10 city_3:4 city_3:7 battle_2:5 "
+                        "city_4:3 hero_0:2 hero_0:5 hero_0:6 hero_0:8 battle_3:4 battle_3:7 battle_3:11 "
+                        "city_5:3 city_5:7 battle_4:5 battle_4:9 battle_5:5 battle_5:9",
+                        " "));
+        for (const std::string& line : player.logLines())
+            EXPECT_EQ(line.find("is skipped"), std::string::npos) << line;
+
+        player.restart();
+        EXPECT_EQ(sharedManager().readData(Config::Events),
+                  (TutorialProgress{{"battle", 6}, {"city", 6}, {"hero", 1}, {"reward", 1}}));
+    }
+}
+
+TEST(TutorialRoadTest, GoesOnToItsEndWhereverThePlayerQuits) {
+    const Positions waits = [] {
+        Newcomer player;
+        player.playThrough(1007);
+        return player.waits;
+    }();
+    for (const std::string& position : waits) {
+        SCOPED_TRACE("quit at " + position);
+        Newcomer player;
+        player.quitsAt = position;
+        player.playThrough(1007);
+        EXPECT_EQ(std::ranges::count(player.waits, position), 1);
+        EXPECT_EQ(sharedManager().readData(Config::Events)["city"], 6);
+    }
+}
+
+} // namespace
+} // namespace quillmora

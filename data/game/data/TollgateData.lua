@@ -153,9 +153,9 @@ level(20, "The Jelly King", meadow[4], {
 -- The forest
 
 level(21, "Into the Woods", forest, {
-    power = 3, moves = 15, key = 0, generate = 10001, condition = { 3, 3 },
+    power = 3, moves = 14, key = 0, generate = 10001, condition = { 3, 3 },
     target = { [green] = 20, [diamond] = 1 }, targetmonster = 1, monsterID = { 10211 },
-    score = { star = { 1000, 2300, 3100 } },
+    score = { star = { 1000, 2200, 2900 } },
 })
 
 level(22, "Bat Gully", forest, {
@@ -221,7 +221,7 @@ level(31, "Flumes", forest, {
 level(32, "Windfall", forest, {
     power = 3, moves = 20, key = 1, generate = 10001,
     target = { [red] = 50, [pot] = 1 }, targetmonster = 2, monsterID = { 10321, 10322 },
-    score = { star = { 1800, 3900, 4800 } },
+    score = { star = { 2000, 4100, 5100 } },
 })
 
 level(33, "Honey Tree", forest, {
@@ -477,7 +477,7 @@ level(73, "Watchtowers", snow, {
 level(74, "The White Fort", snow, {
     power = 4, moves = 22, key = 1, generate = 10003,
     target = { [pot] = 4, [keg] = 1 }, targetmonster = 2, monsterID = { 10741, 10742 },
-    score = { star = { 2200, 4500, 5600 } },
+    score = { star = { 2400, 4900, 6100 } },
 })
 
 level(75, "The Viaduct", snow, {

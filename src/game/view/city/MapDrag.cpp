@@ -1,6 +1,7 @@
 #include "game/view/city/MapDrag.h"
 
 #include "game/const/Config.h"
+#include "game/view/city/MapPerspective.h"
 #include "platform/scene/TouchDispatcher.h"
 
 #include <algorithm>
@@ -11,15 +12,15 @@ namespace {
 
 /// A finger that strays less than this is still tapping.
 constexpr double tapSlack = 8;
-/// The move that follows so many is skipped.
-constexpr int movesInARow = 4;
-constexpr double slowestFling = 500;
-constexpr double flingSeconds = 0.2;
+/// In units a second. A map that is slower counts as standing still.
+constexpr double slowestFling = 200;
+constexpr double flingSeconds = 0.5;
 /// In units a frame.
 constexpr double springStep = 30;
 
-double travel(const Touch& touch) {
-    return touch.location.y - touch.start.y;
+/// How far the flat map must move for the land that was touched to be under the pointer again.
+double flatTravel(const Touch& touch) {
+    return mapPerspective::flatYOfLand(touch.location.y) - mapPerspective::flatYOfLand(touch.start.y);
 }
 
 } // namespace
@@ -29,7 +30,7 @@ MapDrag::MapDrag(Node& scroller, const Node& container, std::function<void(doubl
     scroller.setTouchListener({
         .began = [this](const Touch&) { return press(); },
         .moved = [this](const Touch& touch) { move(touch); },
-        .ended = [this](const Touch& touch) { release(touch); },
+        .ended = [this](const Touch&) { release(); },
         .cancelled = [this](const Touch&) { springBack(); },
         .swallows = false,
         .watchesChildren = true,
@@ -44,44 +45,45 @@ double MapDrag::farEnd() const {
 bool MapDrag::press() {
     if (motion == Motion::springing)
         return false;
-    motion = Motion::pressed;
+    // A touch that catches the gliding map does not also choose the level that happens to pass.
+    if (motion == Motion::flung && std::abs(GSpeed) >= slowestFling)
+        takeOver();
+    else
+        motion = Motion::pressed;
     pressedY = scrolled();
-    MoveCount = 0;
+    trail.fill(pressedY);
     return true;
 }
 
-void MapDrag::move(const Touch& touch) {
-    if (motion == Motion::pressed) {
-        if (std::abs(travel(touch)) < tapSlack)
-            return;
-        motion = Motion::dragged;
-        touchDispatcher().keepOnlyFor(scroller);
-    }
-    if (++MoveCount > movesInARow) {
-        MoveCount = 0;
-        return;
-    }
-    const double y = pressedY + travel(touch);
-    if (y != scrolled())
-        lastStep = y - scrolled();
-    pullTo(y);
+void MapDrag::takeOver() {
+    motion = Motion::dragged;
+    touchDispatcher().keepOnlyFor(scroller);
 }
 
-void MapDrag::release(const Touch& touch) {
-    if (motion != Motion::dragged || !pullTo(pressedY + travel(touch)) || !scroller.hitTest(touch.location)) {
-        springBack();
-        return;
-    }
-    motion = Motion::flung;
-    GSpeed = std::copysign(std::max(std::abs(lastStep) * Config::FRAME_RATE, slowestFling), lastStep);
+void MapDrag::move(const Touch& touch) {
+    if (motion == Motion::pressed && std::abs(touch.location.y - touch.start.y) >= tapSlack)
+        takeOver();
+    if (motion == Motion::dragged)
+        pullTo(pressedY + flatTravel(touch));
+}
+
+void MapDrag::release() {
+    GSpeed = (scrolled() - trail.front()) * Config::FRAME_RATE / static_cast<double>(trail.size() - 1);
     speedDt = GSpeed / flingSeconds;
+    if (std::abs(GSpeed) >= slowestFling && !isPastAnEnd())
+        motion = Motion::flung;
+    else
+        springBack();
 }
 
 void MapDrag::update() {
-    if (motion == Motion::flung) {
-        const bool isFree = pullTo(scrolled() + GSpeed / Config::FRAME_RATE);
+    if (motion == Motion::dragged) {
+        std::shift_left(trail.begin(), trail.end(), 1);
+        trail.back() = scrolled();
+    } else if (motion == Motion::flung) {
+        pullTo(scrolled() + GSpeed / Config::FRAME_RATE);
         GSpeed -= speedDt / Config::FRAME_RATE;
-        if (!isFree || GSpeed * speedDt <= 0)
+        if (isPastAnEnd() || GSpeed * speedDt <= 0)
             springBack();
     } else if (motion == Motion::springing) {
         const double rest = std::clamp(scrolled(), farEnd(), 0.0);
@@ -90,15 +92,13 @@ void MapDrag::update() {
     }
 }
 
-bool MapDrag::pullTo(double y) {
+void MapDrag::pullTo(double y) {
     const double overscroll = scroller.getContentSize().height / 3;
-    const double allowed = std::clamp(y, farEnd() - overscroll, overscroll);
-    scrollTo(allowed);
-    return allowed == y;
+    scrollTo(std::clamp(y, farEnd() - overscroll, overscroll));
 }
 
 void MapDrag::springBack() {
-    motion = scrolled() > 0 || scrolled() < farEnd() ? Motion::springing : Motion::none;
+    motion = isPastAnEnd() ? Motion::springing : Motion::none;
 }
 
 } // namespace quillmora

@@ -2,10 +2,13 @@
 
 #include "platform/scene/Node.h"
 
+#include <array>
+
 namespace quillmora {
 
-/// How the world map follows the finger: the drag, a short fling, and the spring back from beyond
-/// either end. It lives in the node whose touches and update it takes.
+/// How the world map follows the pointer: the land that is held stays under it, glides on when it is
+/// thrown, and springs back from beyond either end. It lives in the node whose touches and update it
+/// takes.
 class MapDrag {
 public:
     /// `scrollTo` is given each new y of the container.
@@ -18,13 +21,15 @@ private:
     enum class Motion { none, pressed, dragged, flung, springing };
 
     bool press();
+    void takeOver();
     void move(const Touch& touch);
-    void release(const Touch& touch);
+    void release();
     void update();
-    /// False when the overscroll limit held it back.
-    bool pullTo(double y);
+    /// No further past an end than a third of the window.
+    void pullTo(double y);
     void springBack();
     double scrolled() const { return container.getPosition().y; }
+    bool isPastAnEnd() const { return scrolled() > 0 || scrolled() < farEnd(); }
 
     Node& scroller;
     const Node& container;
@@ -33,8 +38,9 @@ private:
     Motion motion = Motion::none;
     /// The container's y when the touch began.
     double pressedY = 0;
-    int MoveCount = 0;
-    double lastStep = 0;
+    /// Its y in the last frames of the touch, the oldest first. A mouse reports too often and too
+    /// unevenly for its last move alone to tell its speed.
+    std::array<double, 6> trail{};
     /// Of the fling, in units a second, and what it loses each second. Both are negative downwards.
     double GSpeed = 0;
     double speedDt = 0;

@@ -115,7 +115,7 @@ Node& MapScroller::addChildEx(const Node& model, const MapLayerRow& kind, double
 }
 
 void MapScroller::endImport() {
-    container.setContentSize({stageWidth(), scaleHeight() * (mapCount - 1) * segmentShare});
+    setInnerContainerSize({stageWidth(), scaleHeight() * (mapCount - 1) * segmentShare});
 }
 
 void MapScroller::setCurShowPoint(int point) {
@@ -151,6 +151,11 @@ void MapScroller::setInnerPosition(double y) {
     updateItemScale();
 }
 
+void MapScroller::setEffectEnabled(bool isEnabled) {
+    effectEnabled = isEnabled;
+    updateItemScale();
+}
+
 void MapScroller::updateItemScale() {
     const double scrolled = getInnerPosition();
     for (const auto& [node, kind, flatY, isGone] : childInfo) {
@@ -159,7 +164,8 @@ void MapScroller::updateItemScale() {
         const auto placement = mapPerspective::place(kind, flatY + scrolled, node.getContentSize().height);
         node.setVisible(placement && !isGone);
         if (placement)
-            node.setScales(placement->scale).setPositionY(placement->y - scrolled);
+            node.setScales(effectEnabled ? placement->scale : Vector2D{1, 1})
+                .setPositionY(placement->y - scrolled);
     }
     blendSkies();
 }

@@ -37,7 +37,10 @@ public:
     /// 0 is the start of the map, and lower values show what lies further on.
     void setInnerPosition(double y);
     double getInnerPosition() const { return container.getPosition().y; }
+    void setInnerContainerSize(Size extent) { container.setContentSize(extent); }
     Size getInnerContainerSize() const { return container.getContentSize(); }
+    /// Without the effect everything keeps its own size, but is still placed in perspective.
+    void setEffectEnabled(bool isEnabled);
 
 private:
     struct ChildInfo {
@@ -67,6 +70,7 @@ private:
     std::vector<CollectedButton> buttonCollected;
     /// The fog of the layouts imported so far, which every later segment repeats.
     std::vector<std::unique_ptr<Node>> Maskclode;
+    bool effectEnabled = true;
     int mapCount = 1;
     /// Of the segment being imported.
     int segmentButtons = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/TouchDispatcher.h"
 #include "support/CityTest.h"
 
 namespace quillmora {
@@ -47,7 +48,7 @@ TEST_F(MapScrollerTest, EveryLevelCanBeDraggedToAndTappedInOrder) {
         map().setInnerPosition(0);
         for (int id = 1001; id <= 1100; ++id) {
             for (int drags = 0; drags < 5 && level(id).worldPosition().y > 620; ++drags) {
-                drag({width / 2, 600}, {width / 2, 560});
+                drag({width / 2, 600}, {width / 2, 500});
                 run(0.5);
             }
             ASSERT_TRUE(id == 1001 || level(id).worldPosition().y > level(id - 1).worldPosition().y) << id;
@@ -98,23 +99,58 @@ TEST_F(MapScrollerTest, FogLiesOnlyAheadOfThePlayer) {
     EXPECT_TRUE(fog().empty());
 }
 
-TEST_F(MapScrollerTest, FollowsTheFingerAndFlingsOnInItsDirection) {
-    enterCity(1050);
-    const double start = scrolled();
-    touch(TouchPhase::began, {320, 700});
-    std::vector<double> followed;
-    for (int move = 1; move <= 5; ++move) {
-        touch(TouchPhase::moved, {320, 700.0 - 20 * move});
-        followed.push_back(std::round(start - scrolled()));
+TEST_F(MapScrollerTest, TheLandThatIsHeldStaysUnderThePointerAndWhereItIsPutDown) {
+    for (const int id : {1010, 1049, 1050, 1051, 1090}) {
+        SCOPED_TRACE(id);
+        enterCity(id);
+        Vector2D pointer = level(id).worldPosition();
+        touch(TouchPhase::began, pointer);
+        for (const double y : {500, 550, 600, 650, 700, 850, 400, 200}) {
+            pointer.y = y;
+            touch(TouchPhase::moved, pointer);
+            EXPECT_NEAR(level(id).worldPosition().y, y, 15);
+        }
+        run(0.2);
+        const double held = scrolled();
+        touch(TouchPhase::ended, pointer);
+        run(1);
+        EXPECT_EQ(scrolled(), held);
     }
-    EXPECT_EQ(followed, (std::vector<double>{20, 40, 60, 80, 80}));
+}
 
-    touch(TouchPhase::ended, {320, 600});
-    run(0.25);
-    const double rest = scrolled();
-    EXPECT_NEAR(start - rest, 100 + 130, 1);
+TEST_F(MapScrollerTest, AThrowGlidesAsFarWhetherTheMouseReportsOnceAFrameOrSixteenTimes) {
+    std::vector<double> glides;
+    for (const int reports : {1, 16}) {
+        enterCity(1050);
+        Vector2D pointer{320, 800};
+        touch(TouchPhase::began, pointer);
+        for (int frame = 0; frame < 10; ++frame) {
+            for (int report = 0; report < reports; ++report) {
+                pointer.y -= 32.0 / reports;
+                touchDispatcher().handle(TouchPhase::moved, pointer);
+            }
+            step();
+        }
+        const double released = scrolled();
+        touch(TouchPhase::ended, pointer);
+        run(0.6);
+        const double rest = scrolled();
+        run(1);
+        EXPECT_EQ(scrolled(), rest);
+        glides.push_back(released - rest);
+    }
+    EXPECT_GT(glides[0], 200);
+    EXPECT_NEAR(glides[1], glides[0], 1);
+}
+
+TEST_F(MapScrollerTest, ATouchThatStopsTheGlidingMapChoosesNoLevel) {
+    enterCity(1050);
+    drag({320, 500}, {320, 600}, 5);
+    const double caught = scrolled();
+    tapLevel(1049);
     run(1);
-    EXPECT_EQ(scrolled(), rest);
+    EXPECT_EQ(scrolled(), caught);
+    EXPECT_FALSE(isOpen(Dialog::Embattle));
 }
 
 TEST_F(MapScrollerTest, SpringsBackFromEitherEndHoweverTheTouchEnds) {
@@ -126,8 +162,8 @@ TEST_F(MapScrollerTest, SpringsBackFromEitherEndHoweverTheTouchEnds) {
     };
     enterCity(1001);
     for (const auto& [end, pull, last, lastX] :
-         {Case{0, 500, TouchPhase::ended, 320}, Case{farEnd, -500, TouchPhase::ended, 320},
-          Case{0, 500, TouchPhase::ended, -40}, Case{0, 500, TouchPhase::cancelled, 320}}) {
+         {Case{0, 570, TouchPhase::ended, 320}, Case{farEnd, -1100, TouchPhase::ended, 320},
+          Case{0, 570, TouchPhase::ended, -40}, Case{0, 570, TouchPhase::cancelled, 320}}) {
         map().setInnerPosition(end);
         touch(TouchPhase::began, {320, 560});
         touch(TouchPhase::moved, {320, 560 + pull});

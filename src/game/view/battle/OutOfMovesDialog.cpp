@@ -10,15 +10,13 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/BattleEvent.h"
+#include "game/view/comm/GoalSlots.h"
 #include "platform/ui/Button.h"
 #include "sdk/QorvSdkData.h"
 #include "sdk/TalkingData.h"
 
 namespace quillmora {
 namespace {
-
-constexpr std::size_t slotCount = 3;
-constexpr double slotSpacing = 130;
 
 int stones() {
     return sharedManager().readData(Config::Relive);
@@ -61,23 +59,15 @@ void OutOfMovesDialog::onClosed() {
 }
 
 void OutOfMovesDialog::showGoals() {
-    const Goals& goals = param.data;
-    // The layout is made for three goals; fewer move towards the middle.
-    const double shift = static_cast<double>(slotCount - goals.size()) * slotSpacing / 2;
-    for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        const std::string number = std::to_string(slot + 1);
-        auto& image = child<Sprite>("Sprite_" + number);
-        auto& text = child<Label>("Text_" + number);
-        Node& guo = child("guo_" + number);
-        for (Node* part : std::initializer_list<Node*>{&image, &text, &guo})
-            part->setPositionX(part->getPosition().x + shift).setVisible(false);
-        if (slot >= goals.size())
+    showGoalSlots(*this, param.data);
+    for (int slot = 1; slot <= goalSlots; ++slot) {
+        Node& tick = child(fmt::format("guo_{}", slot)).setVisible(false);
+        if (slot > std::ssize(param.data))
             continue;
-
-        const Goal& goal = goals[slot];
-        image.displayFrame(goal.frame()).setScale(goal.isMonster() ? 0.7 : 1).setVisible(true);
-        text.setString(goal.num).setVisible(!goal.isMet());
-        guo.setVisible(goal.isMet());
+        const Goal& goal = param.data[slot - 1];
+        child(fmt::format("Sprite_{}", slot)).setScale(goal.isMonster() ? 0.7 : 1);
+        const Node& count = child(fmt::format("Text_{}", slot)).setVisible(!goal.isMet());
+        tick.setPositionX(count.getPosition().x).setVisible(goal.isMet());
     }
 }
 

@@ -28,6 +28,10 @@ std::string photoPicture(const std::string& name) {
     return Prefix::PRES_PHOTO + name + PNG;
 }
 
+std::string skillPiece(const RoleRow& hero) {
+    return goodsData().at(skillData().at(hero.skill).wigetID).frame();
+}
+
 Role& showHeroCard(Node& dialog, const RoleRow& hero) {
     Sprite& card = dialog.child<Sprite>("bg").displayFrame(typeBackdrop(hero.type));
     card.child<Text>("Text_Name").setString(hero.name);
@@ -36,7 +40,7 @@ Role& showHeroCard(Node& dialog, const RoleRow& hero) {
     card.child<Text>("Text_3").setString(Language::Game_Skill);
     card.child<Text>("Text_6").setString(hero.attack);
     card.child<Sprite>("Sprite_1").displayFrame(typePiece(hero.type));
-    card.child<Sprite>("Sprite_2").displayFrame(goodsData().at(skillData().at(hero.skill).wigetID).frame());
+    card.child<Sprite>("Sprite_2").displayFrame(skillPiece(hero));
     card.child<Sprite>("Sprite_3").displayFrame(typeFrame(hero.type));
 
     Node& stand = dialog.child("nodePetLoc");

@@ -11,6 +11,8 @@ std::string typeBackdrop(int type);
 
 /// A portrait or a weapon's icon.
 std::string photoPicture(const std::string& name);
+/// The piece that carries the hero's skill on the board.
+std::string skillPiece(const RoleRow& hero);
 
 /// Fills the dialog's card "bg", a HeroCard piece, and stands the hero at "nodePetLoc" in place of any other.
 Role& showHeroCard(Node& dialog, const RoleRow& hero);

@@ -4,7 +4,6 @@
 #include "game/const/Language.h"
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
-#include "game/data/Goal.h"
 #include "game/data/TollgateData.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
@@ -16,6 +15,8 @@
 #include "game/util/Display.h"
 #include "game/util/Tween.h"
 #include "game/view/comm/Banner.h"
+#include "game/view/comm/GoalSlots.h"
+#include "game/view/comm/HeroCard.h"
 #include "game/view/comm/StaminaFlight.h"
 #include "game/view/embattle/HeroColumn.h"
 #include "platform/action/Actions.h"
@@ -24,28 +25,6 @@
 #include "sdk/QorvSdkData.h"
 
 namespace quillmora {
-namespace {
-
-constexpr int goalSlots = 3;
-
-/// Fewer goals than slots stand in the middle.
-void showGoals(Node& board, const Goals& goals) {
-    const int count = static_cast<int>(goals.size());
-    const double pitch = board.child("Sprite_2").getPosition().x - board.child("Sprite_1").getPosition().x;
-    const Vector2D shift{pitch * (goalSlots - count) / 2, 0};
-    for (int slot = 1; slot <= goalSlots; ++slot) {
-        auto& icon = board.child<Sprite>(fmt::format("Sprite_{}", slot));
-        auto& number = board.child<Text>(fmt::format("Text_{}", slot));
-        icon.setPosition(icon.getPosition() + shift).setVisible(slot <= count);
-        number.setPosition(number.getPosition() + shift).setVisible(slot <= count);
-        if (slot <= count) {
-            icon.displayFrame(goals[slot - 1].frame());
-            number.setString(goals[slot - 1].num);
-        }
-    }
-}
-
-} // namespace
 
 EmbattleDialog::EmbattleDialog(const EmbattleParam& param)
     : DialogBase("EmbattleDialog.csb"), tollgate(tollgateData().at(param.Id)),
@@ -61,7 +40,7 @@ void EmbattleDialog::onEnter() {
     onClick(child<Button>("Node_btn/Button_1").setTitleText(Language::START), [this] { begin(); },
             {.isSound = false});
     tween::RepeatScale(child("Node_btn"), 1.2, 1, 1.2);
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
 }
 
 void EmbattleDialog::initChpterPageView() {
@@ -78,7 +57,7 @@ void EmbattleDialog::createItemPage(Node& page) const {
     page.child("locked").setVisible(isLocked());
 
     Node& goals = page.child("Node_golas").setVisible(!isLocked());
-    showGoals(goals, goalsOf(tollgate));
+    showGoalSlots(goals, goalsOf(tollgate));
     goals.child<Text>("Text_4").setString(tollgate.moves);
     goals.child<Text>("Text_5").setString(Language::Gloas_Task);
     goals.child<Text>("Text_6").setString(Language::Moves);
@@ -99,8 +78,7 @@ void EmbattleDialog::initPetPageView() {
 
 void EmbattleDialog::setRoleDes(const OwnedRole& hero) {
     Node& description = child("Node_des");
-    description.child<Sprite>("Sprite_des")
-        .displayFrame(fmt::format("{}{}{}", Prefix::PREGET_PET_PATH, hero.type, PNG));
+    description.child<Sprite>("Sprite_des").displayFrame(typePiece(hero.type));
     description.child<Text>("Text_des")
         .setString(fmt::format("{} - {}:{} - {}:{}", hero.name, Language::LV, hero.level, Language::POWER,
                                hero.attack));

@@ -4,15 +4,16 @@
 #include "game/const/Config.h"
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
-#include "game/data/GoodsData.h"
-#include "game/data/SkillData.h"
 #include "game/util/Display.h"
 #include "game/util/Tween.h"
+#include "game/view/comm/HeroCard.h"
 #include "platform/animation/Armature.h"
+#include "platform/core/Scheduler.h"
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillmora {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr double width = Config::DATA_EMBATTLE_PET_WIDTH;
 constexpr double windowHeight = Config::DATA_EMBATTLE_PET_HEIGHT;
 constexpr double rowHeight = windowHeight / 2;
-/// For each move of the finger, however far it went.
+/// For each frame in which the finger has moved, however far it went.
 constexpr double dragStep = 6;
 /// A skill piece is brightest when its row's bottom is this high in the window.
 constexpr double brightestHeight = 95;
@@ -60,8 +61,8 @@ void HeroColumn::addRow(int row) {
     const OwnedRole& hero = heroes[row - 1];
     Node& item = reel.addChild(display::createUI("node_team_hero.csb"));
     item.setName(fmt::format("item_{}", row)).setTag(row).setPositionY(rowHeight * (row - 1));
-    item.child<Sprite>("rolePhoto").displayFrame(Prefix::PRES_PHOTO + hero.photo + PNG);
-    item.child<Sprite>("skill").displayFrame(goodsData().at(skillData().at(hero.skill).wigetID).frame());
+    item.child<Sprite>("rolePhoto").displayFrame(photoPicture(hero.photo));
+    item.child<Sprite>("skill").displayFrame(skillPiece(hero));
 }
 
 void HeroColumn::addLock() {
@@ -87,6 +88,9 @@ void HeroColumn::drag(double rise) {
     if (rise == 0)
         return;
     dir = rise > 0 ? Direction::up : Direction::down;
+    // A mouse may report a dozen moves in one frame.
+    if (std::exchange(lastStepTime, scheduler().now()) == scheduler().now())
+        return;
     reel.setPositionY(reel.getPosition().y + std::copysign(dragStep, rise));
     updateSkillIconAlpha();
 }

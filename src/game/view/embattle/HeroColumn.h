@@ -44,6 +44,8 @@ private:
     int embattledRow = 0;
     /// Of the last step of the drag.
     Direction dir = Direction::none;
+    /// On the scheduler's clock.
+    double lastStepTime = -1;
 };
 
 } // namespace quillmora

@@ -5,6 +5,7 @@
 #include "game/view/scene/BattleScene.h"
 #include "platform/animation/Armature.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -143,6 +144,24 @@ TEST_F(EmbattleDialogTest, AReleaseGoesToTheNextRowInTheDirectionOfTheLastMove) 
             EXPECT_EQ(reel(purple).child(fmt::format("item_{}/skill", item)).getOpacity(),
                       item == row ? 231 : 0);
     }
+}
+
+TEST_F(EmbattleDialogTest, ATouchedHeroIsDescribedAndAFastMouseDoesNotRaceItsColumn) {
+    const std::vector<int> heroes = ownPurpleHeroes();
+    open(Dialog::Embattle, {1004});
+    Vector2D pointer = dialog().child("window_1").worldBounds().center();
+    touch(TouchPhase::began, pointer);
+    EXPECT_TRUE(shows("Node_des"));
+    EXPECT_EQ(textAt("Node_des/Text_des"), "Lich - Grade:1 - ATK:90");
+    for (int report = 1; report <= 80; ++report) {
+        --pointer.y;
+        touchDispatcher().handle(TouchPhase::moved, pointer);
+        if (report % 8 == 0)
+            step();
+    }
+    touch(TouchPhase::ended, pointer);
+    run(0.4);
+    EXPECT_EQ(fighter(), heroes.at(1));
 }
 
 TEST_F(EmbattleDialogTest, TheChosenHeroIsDescribedAndStillStandsInTheWindowAfterARestart) {

@@ -40,6 +40,10 @@ void add(const Total& total, int amount) {
     dipatchGlobalEvent(total.changed);
 }
 
+void addQuietly(const Total& total, int amount) {
+    sharedManager().saveData(total.entry, held(total) + amount);
+}
+
 bool spend(const Total& total, int amount) {
     if (held(total) < amount)
         return false;

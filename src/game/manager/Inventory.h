@@ -26,6 +26,9 @@ std::optional<Total> totalOf(int goodsId);
 
 int held(const Total& total);
 void add(const Total& total, int amount);
+/// The exception: for a change that is one half of a bargain, or that a counter is to show later. The
+/// caller sees to the flush and the event.
+void addQuietly(const Total& total, int amount);
 /// False, with nothing taken, when the player has too few.
 [[nodiscard]] bool spend(const Total& total, int amount);
 

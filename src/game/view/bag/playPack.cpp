@@ -115,9 +115,11 @@ void playPack::useShown() {
 void playPack::drinkPotion(const GoodsRow& potion) {
     if (stamina::isFull()) {
         TipsManager::ShowText(Language::gm_PowerMax);
-    } else if (inventory::useItem(potion.id)) {
+    } else if (inventory::itemCount(potion.id) > 0) {
         sharedManager().saveData(Config::POWER,
-                                 std::min(stamina::held() + potion.EffectAddition, stamina::limit()), true);
+                                 std::min(stamina::held() + potion.EffectAddition, stamina::limit()));
+        // Last, as it flushes the stamina too.
+        inventory::addItems(potion.id, -1);
         TipsManager::ShowText(Language::gm_powerAdd);
         dipatchGlobalEvent(Event::UPDATA_POWER);
         child<Button>("Panel_show/Button_use").setButtonEnabled(inventory::itemCount(potion.id) > 0);

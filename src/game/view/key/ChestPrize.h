@@ -8,9 +8,10 @@ namespace quillmora {
 
 /// A hero or one of the large goods, which a dialog announces.
 bool isAnnounced(const DropRow& prize);
-/// Writes the prize to the save. The counters hear of it only from `flyToCounter`.
+/// Saves the prize, in one flush with the key that paid for it. Its counter hears of it only from
+/// `flyPrize`.
 void grantPrize(const DropRow& prize);
-/// Flies the goods to their counter, whose place and scale complete the flight.
-void flyToCounter(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onArrive = {});
+/// Flies the goods to their counter, if they have one.
+void flyPrize(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onCounted = {});
 
 } // namespace quillmora

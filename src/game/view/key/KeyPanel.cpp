@@ -78,7 +78,7 @@ void KeyPanel::buyKeys() {
         return;
     }
     TalkingData::onReward(price, left, keysPage);
-    sharedManager().saveData(Config::KEY, inventory::held(inventory::keys) + Config::BUY_KEY_NUM);
+    inventory::addQuietly(inventory::keys, Config::BUY_KEY_NUM);
     inventory::add(inventory::diamonds, -price);
     dipatchGlobalEvent(Event::UPDATA_KEY);
 

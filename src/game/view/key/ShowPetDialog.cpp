@@ -5,10 +5,9 @@
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/view/comm/HeroCard.h"
+#include "game/view/comm/ShareButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "sdk/DPayCenter.h"
-#include "sdk/umengInterFace.h"
 
 namespace quillmora {
 
@@ -27,11 +26,7 @@ void ShowPetDialog::onEnter() {
 void ShowPetDialog::initButtons() {
     Button& great = child<Button>("bg/Button_1").setTitleText(Language::Game_Great);
     onClick(great, [this] { leave(); });
-    onClick(child<Button>("bg/Button_2"), umengInterFace::screen);
-    if (!dPayCenter().isOpenUmeng) {
-        child("bg/Button_2").setVisible(false);
-        great.setPositionX(child("bg").getContentSize().width / 2);
-    }
+    wireShareButton(child<Button>("bg/Button_2"), great, child("bg").getContentSize().width / 2);
 }
 
 void ShowPetDialog::leave() {

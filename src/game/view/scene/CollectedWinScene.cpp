@@ -15,9 +15,10 @@
 #include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
 #include "game/util/Tween.h"
+#include "game/view/comm/CounterFlight.h"
 #include "game/view/comm/Counters.h"
-#include "game/view/comm/FlyToModel.h"
 #include "game/view/comm/PowerBar.h"
+#include "game/view/comm/ShareButton.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "game/view/scene/TeamLineup.h"
 #include "game/view/serverInterface/ServerInterface.h"
@@ -26,9 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
-#include "sdk/DPayCenter.h"
 #include "sdk/QorvSdkData.h"
-#include "sdk/umengInterFace.h"
 
 namespace quillmora {
 namespace {
@@ -40,67 +39,23 @@ struct CountedLoot {
     int goodsId;
     const Total& total;
     const char* slot;
-    const char* counterIcon;
-    double endScale;
-    /// As the counter's icon begins to throb, and when it has settled.
-    std::optional<TextKey> landingSound;
-    std::optional<TextKey> countingSound;
+    CounterArrival arrival;
 };
 
-std::array<CountedLoot, 3> countedLoot() {
-    return {{{Config::DIANMOND_ID1,
-              inventory::diamonds,
-              "goods_1",
-              "DiamondCounter/Panel_5/Image_2",
-              1,
-              Sound::SOUND_DIOMOND,
-              {}},
-             {Config::YELLOW_ID1,
-              inventory::yellowRunes,
-              "goods_3",
-              "RuneCounters/Image_1",
-              0.5,
-              {},
-              Sound::SOUND_RUNE1},
-             {Config::BULE_ID1,
-              inventory::blueRunes,
-              "goods_4",
-              "RuneCounters/Image_2",
-              0.5,
-              {},
-              Sound::SOUND_RUNE2}}};
+Callback playing(TextKey sound) {
+    return [sound] { audio().playSound(sound); };
 }
 
-/// The counters hear of it only when the icon has reached them.
-void addUnannounced(const Total& total, int amount) {
-    sharedManager().saveData(total.entry, inventory::held(total) + amount, true);
+std::vector<CountedLoot> countedLoot() {
+    return {
+        {Config::DIANMOND_ID1, inventory::diamonds, "goods_1", {.onLanded = playing(Sound::SOUND_DIOMOND)}},
+        {Config::YELLOW_ID1, inventory::yellowRunes, "goods_3", {.onCounted = playing(Sound::SOUND_RUNE1)}},
+        {Config::BULE_ID1, inventory::blueRunes, "goods_4", {.onCounted = playing(Sound::SOUND_RUNE2)}},
+    };
 }
 
-void flyLoot(BaseScene& scene, Reward loot, Vector2D from, const Node& target, double endScale,
-             Callback onArrival) {
-    FlyToModel(scene).flyDropModel(goodsData().at(loot.id).frame(),
-                                   {.from = from,
-                                    .to = target.worldPosition(),
-                                    .scale = 0.3,
-                                    .endScale = endScale,
-                                    .count = loot.count,
-                                    .riseHeight = 35,
-                                    .riseTime = 1},
-                                   std::move(onArrival));
-}
-
-void throb(Node& icon, Callback onSettled) {
-    icon.runAction(sequence(scaleTo(0.08, 1.3), scaleTo(0.25, 1), call(std::move(onSettled))));
-}
-
-void landOnCounter(Node& icon, const CountedLoot& loot) {
-    if (loot.landingSound)
-        audio().playSound(*loot.landingSound);
-    throb(icon, [loot] {
-        if (loot.countingSound)
-            audio().playSound(*loot.countingSound);
-        dipatchGlobalEvent(loot.total.changed);
-    });
+DropFlight flightFrom(Vector2D start) {
+    return {.from = start, .scale = 0.3, .riseHeight = prizeRise, .riseTime = 1};
 }
 
 void announceKeys() {
@@ -119,6 +74,17 @@ CollectedWinScene::CollectedWinScene(WinParam result)
       keyBonus(global().OPEN_LOCK_ID != 0 ? tollgateData().at(param.levelId).key : 0),
       layout(addToGameLayer(display::createUI(Csbs::NODE_COLLECTEDWIN_CSB))), panel(layout.child("Node_7")) {
     audio().stopMusic();
+    // Made first, so that they show the old totals until the loot has flown to them.
+    addToUILayer(createRuneCounters());
+    addToUILayer(createDiamondCounter());
+    saveLoot();
+}
+
+void CollectedWinScene::saveLoot() const {
+    for (const CountedLoot& loot : countedLoot())
+        inventory::addQuietly(loot.total, found(loot.goodsId));
+    inventory::addQuietly(inventory::keys, found(Config::KEY_ID));
+    sharedManager().flush();
 }
 
 void CollectedWinScene::onEnter() {
@@ -126,8 +92,6 @@ void CollectedWinScene::onEnter() {
     layout.child<Text>("title/levelName").setString(tollgateData().at(param.levelId).pointName);
     layout.child("rays").runAction(repeatForever(rotateBy(40, 360)));
     uiLayer.add<PowerBar>();
-    addToUILayer(createRuneCounters());
-    addToUILayer(createDiamondCounter());
     showTeam();
     showButtons();
     showLoot();
@@ -145,12 +109,7 @@ void CollectedWinScene::showTeam() {
 void CollectedWinScene::showButtons() {
     auto& next = panel.child<Button>("Button_1").setTitleText(Language::Continue);
     next.setButtonEnabled(false);
-    auto& share = panel.child<Button>("Button_Share");
-    share.setVisible(dPayCenter().isOpenUmeng);
-    if (share.isVisible())
-        onClick(share, umengInterFace::screen);
-    else
-        next.setPositionX(panel.child("Image_1").getPosition().x);
+    wireShareButton(panel.child<Button>("Button_Share"), next, panel.child("Image_1").getPosition().x);
 }
 
 void CollectedWinScene::showLoot() {
@@ -170,7 +129,7 @@ void CollectedWinScene::celebrate() {
     std::vector steps{delay(0.5)};
     for (int number = 1; number <= param.starNum; ++number)
         steps.push_back(sequence(delay(0.2 * number), call([this, number] { addStar(number); })));
-    steps.push_back(sequence(delay(0.3), call([this] { grant(); })));
+    steps.push_back(sequence(delay(0.3), call([this] { handOut(); })));
     runAction(sequence(std::move(steps)));
 }
 
@@ -183,18 +142,13 @@ void CollectedWinScene::addStar(int number) {
     audio().playSound(Sound::lookup(fmt::format("SOUND_STAR{}", number)));
 }
 
-void CollectedWinScene::grant() {
+void CollectedWinScene::handOut() {
     audio().playSound(Sound::SOUND_LASTSTAR);
-    for (const CountedLoot& loot : countedLoot()) {
-        const int count = found(loot.goodsId);
-        if (count == 0)
-            continue;
-        addUnannounced(loot.total, count);
-        Node& icon = uiLayer.child(loot.counterIcon);
-        flyLoot(*this, {loot.goodsId, count}, panel.child(loot.slot).worldPosition(), icon, loot.endScale,
-                [&icon, loot] { landOnCounter(icon, loot); });
-    }
-    grantKeys();
+    for (const auto& [goodsId, total, slot, arrival] : countedLoot())
+        if (const int count = found(goodsId); count > 0)
+            flyToCounter(*this, {goodsId, count}, total, flightFrom(panel.child(slot).worldPosition()),
+                         arrival);
+    flyKeys();
 
     auto& next = panel.child<Button>("Button_1");
     next.setTitleText(holdsKeys() ? Language::Rward_Key_Scene : Language::Continue).setButtonEnabled(true);
@@ -202,24 +156,22 @@ void CollectedWinScene::grant() {
     QorvSdkData::advertiseBetweenGames();
 }
 
-void CollectedWinScene::grantKeys() {
+void CollectedWinScene::flyKeys() {
     const int keys = found(Config::KEY_ID);
     if (keys + keyBonus == 0)
         return;
-    addUnannounced(inventory::keys, keys + keyBonus);
+    DropFlight flight = flightFrom(stageSize().at({0.5, 0.5}));
+    flight.to = panel.child("goods_2").worldPosition();
+    flight.count = keys > 0 ? keys : keyBonus;
+    const Callback onArrival = keys > 0 ? Callback(announceKeys) : [this] { countKeyBonus(); };
+    FlyToModel(*this).flyDropModel(goodsData().at(Config::KEY_ID).frame(), flight, onArrival);
+}
 
-    Node& slot = panel.child("goods_2");
-    const Vector2D centre = stageSize().at({0.5, 0.5});
-    if (keys > 0) {
-        flyLoot(*this, {Config::KEY_ID, keys}, centre, slot, 1, announceKeys);
-        return;
-    }
-    const auto countBonus = [this] {
+void CollectedWinScene::countKeyBonus() {
+    throb(panel.child("goods_2"), [this] {
         panel.child<Text>("Text_2").setString(keyBonus);
         announceKeys();
-    };
-    flyLoot(*this, {Config::KEY_ID, keyBonus}, centre, slot, 1,
-            [&slot, countBonus] { throb(slot, countBonus); });
+    });
 }
 
 void CollectedWinScene::goOn() {

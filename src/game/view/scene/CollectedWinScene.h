@@ -5,25 +5,28 @@
 
 namespace quillmora {
 
-/// After a won battle: shows the run's stars, grants its loot and leads on to the chests or the map.
+/// After a won battle: shows the run's stars and its loot, and leads on to the chests or the map. The
+/// loot is saved as soon as the scene is made, so that quitting cannot lose it.
 class CollectedWinScene final : public BaseScene {
 public:
     explicit CollectedWinScene(WinParam result);
 
 private:
+    void saveLoot() const;
     void onEnter() override;
     void showTeam();
     void showButtons();
     void showLoot();
     void celebrate();
     void addStar(int number);
-    void grant();
-    void grantKeys();
+    void handOut();
+    void flyKeys();
+    void countKeyBonus();
     void goOn();
     int found(int goodsId) const;
 
     WinParam param;
-    /// The keys for clearing the level for the first time; else 0.
+    /// The keys for clearing the level for the first time, which the battle has saved; else 0.
     int keyBonus;
     Node& layout;
     /// Holds the loot and the buttons.

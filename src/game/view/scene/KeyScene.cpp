@@ -62,11 +62,17 @@ ChestPage& KeyScene::createBoxPage(std::string pageName) {
 void KeyScene::touchEndedHandler(Chest& chest) {
     if (isBusy())
         return;
-    if (!inventory::spend(inventory::keys, 1)) {
+    if (inventory::held(inventory::keys) == 0) {
         keyPanel->showLack();
         return;
     }
-    chest.claim();
+    const DropRow* const prize = roll();
+    if (!prize)
+        return;
+    inventory::addQuietly(inventory::keys, -1);
+    award(chest, *prize);
+    dipatchGlobalEvent(Event::UPDATA_KEY);
+
     const DropFlight toLock{.from = keyPanel->keyPosition(),
                             .to = chest.worldPosition() - Vector2D{30, 0},
                             .scale = 1.1,
@@ -75,10 +81,8 @@ void KeyScene::touchEndedHandler(Chest& chest) {
                             .riseHeight = 0.5,
                             .riseTime = 0.1,
                             .moveTime = 0.2};
-    FlyToModel(*this).flyDropModel(Picture::RES_KEY_PNG, toLock, [this, &chest] {
-        if (!openBox(chest))
-            inventory::add(inventory::keys, 1);
-    });
+    FlyToModel(*this).flyDropModel(Picture::RES_KEY_PNG, toLock,
+                                   [this, &chest, prize] { openBox(chest, *prize); });
 }
 
 void KeyScene::signHandlers() {
@@ -92,40 +96,45 @@ void KeyScene::updateAKeyOpen() {
     isOpeningAll = !isSliding;
     while (isOpeningAll && !isBusy()) {
         Chest* const chest = page->firstFreeChest();
-        isOpeningAll = chest && openBox(*chest);
+        const DropRow* const prize = chest ? roll() : nullptr;
+        isOpeningAll = prize != nullptr;
+        if (prize) {
+            award(*chest, *prize);
+            openBox(*chest, *prize);
+        }
     }
 }
 
-bool KeyScene::openBox(Chest& chest) {
+const DropRow* KeyScene::roll() {
     const int lastPassed = sharedManager().readData(Config::POINT) - 1;
     const DropRow* const prize = DropDataCtrl::getPointDropData(lastPassed, timeTable);
     if (!prize) {
-        chest.shut();
         hasRunDry = true;
         showReturnButton();
-        return false;
     }
-    chest.claim();
-    ++timeTable[prize->id];
-    grantPrize(*prize);
-
-    if (isAnnounced(*prize)) {
-        announcements.push_back({chest, *prize});
-        if (announcements.size() == 1)
-            announceFirst();
-    } else {
-        chest.shake([this, &chest, prize] {
-            chest.playBoxEffect();
-            flyToCounter(*this, *prize, {.from = chest.worldPosition(), .scale = 0.3, .riseTime = 1},
-                         [this] { chekPage(); });
-        });
-    }
-    return true;
+    return prize;
 }
 
-void KeyScene::announceFirst() {
-    Chest& chest = announcements.front().chest;
-    const DropRow& prize = announcements.front().prize;
+void KeyScene::award(Chest& chest, const DropRow& prize) {
+    chest.claim();
+    ++timeTable[prize.id];
+    grantPrize(prize);
+    isAnnouncing = isAnnounced(prize);
+}
+
+void KeyScene::openBox(Chest& chest, const DropRow& prize) {
+    if (isAnnounced(prize)) {
+        announce(chest, prize);
+        return;
+    }
+    chest.shake([this, &chest, &prize] {
+        chest.playBoxEffect();
+        flyPrize(*this, prize, {.from = chest.worldPosition(), .scale = 0.3, .riseTime = 1},
+                 [this] { chekPage(); });
+    });
+}
+
+void KeyScene::announce(Chest& chest, const DropRow& prize) {
     const auto springOpen = [&chest] {
         chest.playBoxEffect();
         audio().playSound(Sound::SOUND_RECEIVE);
@@ -141,7 +150,7 @@ void KeyScene::announceFirst() {
         return;
     }
     const auto collect = [this, &prize](Vector2D item) {
-        flyToCounter(*this, prize, {.from = item, .scale = 2, .riseTime = 0.3, .moveTime = 0.5});
+        flyPrize(*this, prize, {.from = item, .scale = 2, .riseTime = 0.3, .moveTime = 0.5});
         endAnnouncement();
     };
     chest.shake([&prize, springOpen, collect] {
@@ -152,9 +161,7 @@ void KeyScene::announceFirst() {
 }
 
 void KeyScene::endAnnouncement() {
-    announcements.pop_front();
-    if (!announcements.empty())
-        announceFirst();
+    isAnnouncing = false;
     chekPage();
     if (isOpeningAll)
         updateAKeyOpen();

@@ -3,8 +3,6 @@
 #include "game/manager/DropDataCtrl.h"
 #include "game/view/comm/RoomScene.h"
 
-#include <deque>
-
 namespace quillmora {
 
 class Chest;
@@ -14,24 +12,22 @@ class KeyPanel;
 /// The chest room, where keys are spent on pages of nine chests.
 class KeyScene final : public RoomScene {
 private:
-    struct Announcement {
-        Chest& chest;
-        const DropRow& prize;
-    };
-
     void onEnter() override;
     void initButtonHandler();
     void showReturnButton();
     ChestPage& createBoxPage(std::string pageName);
 
     /// No chest can be chosen while a prize is announced or the pages slide.
-    bool isBusy() const { return !announcements.empty() || isSliding; }
+    bool isBusy() const { return isAnnouncing || isSliding; }
     void touchEndedHandler(Chest& chest);
     void signHandlers();
     void updateAKeyOpen();
-    /// False, with the chest shut again, when there was nothing to draw.
-    bool openBox(Chest& chest);
-    void announceFirst();
+    /// Null when there is nothing to draw.
+    const DropRow* roll();
+    /// Saves the chest's prize before anything is shown, so that quitting cannot lose it.
+    void award(Chest& chest, const DropRow& prize);
+    void openBox(Chest& chest, const DropRow& prize);
+    void announce(Chest& chest, const DropRow& prize);
     void endAnnouncement();
     void chekPage();
 
@@ -39,11 +35,10 @@ private:
     ChestPage* page = nullptr;
     ChestPage* sparePage = nullptr;
     DrawCounts timeTable;
-    /// Prizes that are granted and wait for their dialogs; the first one is on show. There are several
-    /// when keys were in the air together.
-    std::deque<Announcement> announcements;
+    /// From the roll of a prize that has a dialog until that is closed.
+    bool isAnnouncing = false;
     bool isSliding = false;
-    /// A one-key open goes on after the announcements.
+    /// A one-key open goes on after each announcement.
     bool isOpeningAll = false;
     /// A roll has had nothing to draw, so the room can be left with keys in hand.
     bool hasRunDry = false;

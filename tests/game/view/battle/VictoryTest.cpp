@@ -38,12 +38,24 @@ TEST_F(VictoryTest, AWinOnTheLastMoveIsWorthAStarAndOpensTheNextLevel) {
     EXPECT_EQ(saved(Config::Star).count, 1);
 }
 
+TEST_F(VictoryTest, TheKeysOfAFirstClearAreSavedWithTheProgress) {
+    level.key = 3;
+    level.target = {{5, 3}};
+    start({"Y Y Y"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    ASSERT_TRUE(runUntil([] { return saved(Config::POINT) == 1002; }));
+    restartAfterKill();
+    EXPECT_EQ(saved(Config::KEY), 3);
+}
+
 TEST_F(VictoryTest, AReplaySavesOnlyBetterStars) {
     save(Config::POINT, 1005);
     sharedManager().saveData(1001, {.star = 2});
     save(Config::Star, {.count = 7});
 
     level.moves = 1;
+    level.key = 3;
     win({"Y Y Y"});
     EXPECT_EQ(won->starNum, 1);
     EXPECT_EQ(sharedManager().readData(1001).star, 2);
@@ -56,6 +68,7 @@ TEST_F(VictoryTest, AReplaySavesOnlyBetterStars) {
     EXPECT_EQ(sharedManager().readData(1001).star, 3);
     EXPECT_EQ(saved(Config::Star).count, 8);
     EXPECT_EQ(saved(Config::POINT), 1005);
+    EXPECT_EQ(saved(Config::KEY), 0);
     EXPECT_EQ(global().OPEN_LOCK_ID, 0);
 }
 

@@ -10,8 +10,8 @@ namespace quillmora {
 namespace {
 
 constexpr int level = 1001;
-/// Until a win of one star has granted its loot, and from then until all of that has landed.
-constexpr double untilGranted = 2.1;
+/// Until a win of one star sends its loot off, and from then until all of that has landed.
+constexpr double untilHandedOut = 2.1;
 constexpr double untilLanded = 2.5;
 
 class CollectedWinSceneTest : public OnlineTest {
@@ -29,21 +29,28 @@ protected:
     }
 };
 
-TEST_F(CollectedWinSceneTest, LootIsSavedAsItTakesOffAndCountedAsItLands) {
+TEST_F(CollectedWinSceneTest, LootIsCountedAsItLands) {
     constexpr int largeRune = 115;
     win({{Config::DIANMOND_ID1, 3}, {Config::YELLOW_ID1, 40}, {Config::BULE_ID1, 5}, {largeRune, 9}});
-    run(untilGranted);
+    run(untilHandedOut);
     EXPECT_EQ(saved(Config::DIAMOND), 23);
     EXPECT_EQ(totalsShown(), (std::vector<std::string>{"20", "0", "0"}));
     run(untilLanded);
     EXPECT_EQ(totalsShown(), (std::vector<std::string>{"23", "40", "5"}));
+}
 
-    restart();
+TEST_F(CollectedWinSceneTest, LootOutlastsAKillBeforeTheSceneHasFadedIn) {
+    const Loot loot{
+        {Config::DIANMOND_ID1, 3}, {Config::KEY_ID, 2}, {Config::YELLOW_ID1, 40}, {Config::BULE_ID1, 5}};
+    sceneManager().changeScene(Scene::CollectedWin, {.levelId = level, .getGoods = loot}, SceneManager::fade);
+    restartAfterKill();
+    EXPECT_EQ(saved(Config::DIAMOND), 23);
+    EXPECT_EQ(saved(Config::KEY), 2);
     EXPECT_EQ(saved(Config::YELLOW), 40);
     EXPECT_EQ(saved(Config::BLUE), 5);
 }
 
-TEST_F(CollectedWinSceneTest, OnlyAFirstClearAddsTheLevelsKey) {
+TEST_F(CollectedWinSceneTest, OnlyAFirstClearShowsTheLevelsKeyWhichIsNotGivenTwice) {
     ASSERT_EQ(tollgateData().at(level).key, 1);
     const struct {
         bool isFirstClear;
@@ -56,11 +63,11 @@ TEST_F(CollectedWinSceneTest, OnlyAFirstClearAddsTheLevelsKey) {
                  {false, {}, "0", 0}};
     for (const auto& [isFirstClear, loot, shownAtFirst, granted] : cases) {
         SCOPED_TRACE(granted);
-        save(Config::KEY, 0);
+        save(Config::KEY, isFirstClear ? 1 : 0);
         speaker().takeEffects();
         global().OPEN_LOCK_ID = isFirstClear ? level + 1 : 0;
         win(loot);
-        run(untilGranted);
+        run(untilHandedOut);
         EXPECT_EQ(keysShown(), shownAtFirst);
         EXPECT_EQ(next().getTitleText(), granted > 0 ? "Open Chest" : "Continue");
         run(untilLanded);
@@ -77,7 +84,7 @@ TEST_F(CollectedWinSceneTest, TheWayOnOpensAfterTheLastStarAndKeepsWhatStillFlie
     tap(next());
     run(0.6);
     EXPECT_EQ(layout().child("nodeStar").getChildren().size(), 3U);
-    EXPECT_EQ(scene().getChildByName("anim"), nullptr) << "the clouds came before the grant";
+    EXPECT_EQ(scene().getChildByName("anim"), nullptr) << "the clouds came before the last star";
 
     tap(next());
     ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }));
@@ -87,7 +94,7 @@ TEST_F(CollectedWinSceneTest, TheWayOnOpensAfterTheLastStarAndKeepsWhatStillFlie
 TEST_F(CollectedWinSceneTest, KeysFromBeforeLeadToTheChests) {
     save(Config::KEY, 1);
     win();
-    run(untilGranted);
+    run(untilHandedOut);
     tap(next());
     EXPECT_TRUE(isOn(Scene::Key));
 }
@@ -97,7 +104,7 @@ TEST_F(CollectedWinSceneTest, EveryWinTellsTheFriendsButOnlyAMarkedOneUploadsThe
     userAccountDataCenter().isNewBattle = true;
     for (const std::size_t requestsSoFar : {2U, 3U}) {
         win();
-        run(untilGranted);
+        run(untilHandedOut);
         settle();
         EXPECT_EQ(requests.size(), requestsSoFar);
     }

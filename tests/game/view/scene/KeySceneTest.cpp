@@ -71,7 +71,7 @@ TEST_F(KeySceneTest, TheFirstKeyGivesTheRedHeroAndThenTheWayBack) {
     EXPECT_EQ(saved(Config::KEY), 0);
 }
 
-TEST_F(KeySceneTest, WithNothingToDrawTheKeyComesBackAndTheRoomCanBeLeft) {
+TEST_F(KeySceneTest, WithNothingToDrawTheKeyIsKeptAndTheRoomCanBeLeft) {
     roleDataManager().addRole(1061);
     enterWith(1002, 2);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -180,22 +180,22 @@ TEST_F(KeySceneTest, ALargePrizeIsSavedAtOnceAndCountedOnlyWhenItArrives) {
     run(3);
     press("imgBg/closeButton");
     EXPECT_EQ(shownTotals(), shown);
-    run(1);
+    run(1.3);
     EXPECT_NE(shownTotals(), shown);
     expectCountersToShowTheSave();
 }
 
-TEST_F(KeySceneTest, KeysInTheAirTogetherHaveTheirPrizesAnnouncedInTurn) {
+TEST_F(KeySceneTest, AKeyInTheAirHasBoughtItsHeroAndKeepsTheNextKeyBack) {
     enterWith(1002, 2);
-    const Vector2D second = chest(2).worldPosition();
     tap(chest(1));
-    tap(second);
-    ASSERT_TRUE(runUntil([] { return isOpen(Dialog::showPet); }, 1));
-    // The second key draws from a group with another hero.
+    // A second key would find another hero here.
     save(Config::POINT, 1004);
-    EXPECT_EQ(collectFor(4), 2);
-    EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061) && roleDataManager().hasCacheRoleDataByID(1181));
-    EXPECT_EQ(opened(), 2);
+    tap(chest(2));
+    ASSERT_EQ(opened(), 0);
+    restartAfterKill();
+    EXPECT_EQ(saved(Config::KEY), 1);
+    EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061));
+    EXPECT_FALSE(roleDataManager().hasCacheRoleDataByID(1181));
 }
 
 } // namespace

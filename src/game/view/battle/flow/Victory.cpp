@@ -4,6 +4,7 @@
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
 #include "game/manager/Global.h"
+#include "game/manager/Inventory.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
@@ -41,6 +42,8 @@ void Victory::openNextLevel() const {
     if (point > field.tollgate.id)
         return;
     global().OPEN_LOCK_ID = point + 1;
+    // In one flush with the progress, because no replay can win these keys again.
+    inventory::addQuietly(inventory::keys, field.tollgate.key);
     sharedManager().saveData(Config::POINT, point + 1, true);
 }
 

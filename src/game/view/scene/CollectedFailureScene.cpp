@@ -2,6 +2,7 @@
 
 #include "game/audio/Audio.h"
 #include "game/const/Action.h"
+#include "game/const/Config.h"
 #include "game/const/Csbs.h"
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
@@ -75,6 +76,10 @@ void CollectedFailureScene::showAdvice() {
     onClick(heroes, [] { sceneManager().changeScene(Scene::Pet); }, {.url = Sound::SOUND_UI_HERO_SLIDE});
     circleWithGlitter(tools);
     circleWithGlitter(heroes);
+    if (tollgate.id <= Config::OPEN_ROLE_POINT) {
+        heroes.setVisible(false);
+        tools.setPositionX((tools.getPosition().x + heroes.getPosition().x) / 2);
+    }
 }
 
 void CollectedFailureScene::retry() {

@@ -59,6 +59,11 @@ TEST_F(CollectedFailureSceneTest, TheOtherButtonsLeadToToolsHeroesAndTheMap) {
     EXPECT_TRUE(runUntil([] { return isOn(Scene::City); }));
 }
 
+TEST_F(CollectedFailureSceneTest, TheFirstLevelOffersNoWayToHeroesThatAreNotThereYet) {
+    enter(Scene::CollectedFailure, {1001});
+    EXPECT_FALSE(part("Button_6").isShowing());
+}
+
 TEST_F(CollectedFailureSceneTest, EachOfTheFiveTipsComesUpAndFits) {
     std::set<std::string> seen;
     for (int visit = 0; visit < 40; ++visit) {

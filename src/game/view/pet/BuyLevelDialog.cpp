@@ -5,9 +5,7 @@
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
-#include "game/view/base/MaskLayer.h"
 #include "game/view/pet/HeroTrade.h"
-#include "platform/action/Actions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -19,8 +17,6 @@ constexpr const char* levelItem = "购买升级";
 } // namespace
 
 void BuyLevelDialog::onEnter() {
-    // Sets it off from the growth dialog, whose parchment lies all around it.
-    maskLayer().sprite.runAction(fadeTo(0.2, 160));
     child<Text>("Text_title").setString(Language::Complement_runes);
     child<Text>("Text_1").setString(hero.yellow);
     child<Text>("Text_2").setString(hero.blue);

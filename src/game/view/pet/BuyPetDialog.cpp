@@ -29,7 +29,7 @@ void BuyPetDialog::onEnter() {
     child<Sprite>("sprBg").displayFrame(typeBackdrop(hero.type));
     child<Sprite>("sprPet").displayFrame(photoPicture(hero.photo));
     onClick(child<Button>("btnBuy").setTitleText(Language::Buy_buyStone), [this] { buyPet(); });
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
     audio().playSound(Sound::lookup(hero.voice));
 }
 

@@ -7,8 +7,8 @@
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
+#include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
-#include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/pet/HeroTrade.h"
@@ -100,9 +100,8 @@ void DrowthDialog::upgradeHandler() {
         return;
     }
     // The new level's flush stores the cost with it.
-    SharedManager& save = sharedManager();
-    save.saveData(Config::YELLOW, save.readData(Config::YELLOW) - hero->yellow);
-    save.saveData(Config::BLUE, save.readData(Config::BLUE) - hero->blue);
+    inventory::addQuietly(inventory::yellowRunes, -hero->yellow);
+    inventory::addQuietly(inventory::blueRunes, -hero->blue);
     dipatchGlobalEvent(Event::UPDATA_YELLOW);
     dipatchGlobalEvent(Event::UPDATA_BLUE);
     upgradeHeroLv();

@@ -1,13 +1,12 @@
 #include "game/view/pet/HeroTrade.h"
 
 #include "game/audio/Audio.h"
-#include "game/const/Config.h"
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
 #include "game/manager/DialogManager.h"
+#include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SceneManager.h"
-#include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "sdk/TalkingData.h"
 
@@ -24,14 +23,14 @@ void showTipLater(std::string text, double seconds) {
 } // namespace
 
 bool payDiamonds(int price, const std::string& item) {
-    const int left = sharedManager().readData(Config::DIAMOND) - price;
+    const int left = inventory::held(inventory::diamonds) - price;
     if (left < 0) {
         openDiamondShop();
         TalkingData::onPageStart(item);
         return false;
     }
     TalkingData::onPurchase(item, 1, price, left);
-    sharedManager().saveData(Config::DIAMOND, left);
+    inventory::addQuietly(inventory::diamonds, -price);
     return true;
 }
 

@@ -14,7 +14,7 @@ void PetInfoDialog::onEnter() {
     child<Text>("bg/Text_2").setString(Language::POWER);
     child<Text>("Text_5").setString(hero.skilldetail);
     child<Text>("Text_6").setString(hero.detail);
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
 }
 
 } // namespace quillmora

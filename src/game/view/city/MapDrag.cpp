@@ -15,8 +15,10 @@ constexpr double tapSlack = 8;
 /// In units a second. A map that is slower counts as standing still.
 constexpr double slowestFling = 200;
 constexpr double flingSeconds = 0.5;
-/// In units a frame.
-constexpr double springStep = 30;
+/// The perspective about doubles these two in the middle of the window: the share of its height by which
+/// the map can be pulled past an end, and the units that it comes back in a frame.
+constexpr double overscrollShare = 1.0 / 6;
+constexpr double springStep = 15;
 
 /// How far the flat map must move for the land that was touched to be under the pointer again.
 double flatTravel(const Touch& touch) {
@@ -93,7 +95,7 @@ void MapDrag::update() {
 }
 
 void MapDrag::pullTo(double y) {
-    const double overscroll = scroller.getContentSize().height / 3;
+    const double overscroll = scroller.getContentSize().height * overscrollShare;
     scrollTo(std::clamp(y, farEnd() - overscroll, overscroll));
 }
 

@@ -25,7 +25,7 @@ private:
     void move(const Touch& touch);
     void release();
     void update();
-    /// No further past an end than a third of the window.
+    /// It gives way only a little past either end.
     void pullTo(double y);
     void springBack();
     double scrolled() const { return container.getPosition().y; }

@@ -8,7 +8,7 @@ namespace quillmora {
 namespace {
 
 constexpr double farEnd = 1136 - 4.6 * 1420;
-constexpr double overscroll = 1136.0 / 3;
+constexpr double overscroll = 1136.0 / 6;
 
 class MapScrollerTest : public CityTest {
 protected:
@@ -108,7 +108,7 @@ TEST_F(MapScrollerTest, TheLandThatIsHeldStaysUnderThePointerAndWhereItIsPutDown
         for (const double y : {500, 550, 600, 650, 700, 850, 400, 200}) {
             pointer.y = y;
             touch(TouchPhase::moved, pointer);
-            EXPECT_NEAR(level(id).worldPosition().y, y, 15);
+            EXPECT_NEAR(level(id).worldPosition().y, y, 3);
         }
         run(0.2);
         const double held = scrolled();
@@ -162,14 +162,14 @@ TEST_F(MapScrollerTest, SpringsBackFromEitherEndHoweverTheTouchEnds) {
     };
     enterCity(1001);
     for (const auto& [end, pull, last, lastX] :
-         {Case{0, 570, TouchPhase::ended, 320}, Case{farEnd, -1100, TouchPhase::ended, 320},
-          Case{0, 570, TouchPhase::ended, -40}, Case{0, 570, TouchPhase::cancelled, 320}}) {
+         {Case{0, 500, TouchPhase::ended, 320}, Case{farEnd, -550, TouchPhase::ended, 320},
+          Case{0, 500, TouchPhase::ended, -40}, Case{0, 500, TouchPhase::cancelled, 320}}) {
         map().setInnerPosition(end);
         touch(TouchPhase::began, {320, 560});
         touch(TouchPhase::moved, {320, 560 + pull});
         EXPECT_NEAR(scrolled(), end + std::copysign(overscroll, pull), 0.01);
         touch(last, {lastX, 560 + pull});
-        EXPECT_NEAR(std::abs(scrolled() - end), overscroll - 30, 0.01);
+        EXPECT_NEAR(std::abs(scrolled() - end), overscroll - 15, 0.01);
         drag({320, 560}, {320, 560 + pull}, 3);
         run(0.2);
         EXPECT_NEAR(scrolled(), end, 0.01);

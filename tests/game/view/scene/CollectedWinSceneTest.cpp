@@ -4,6 +4,7 @@
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "sdk/DPayCenter.h"
 #include "support/OnlineTest.h"
 
 namespace quillmora {
@@ -89,6 +90,16 @@ TEST_F(CollectedWinSceneTest, TheWayOnOpensAfterTheLastStarAndKeepsWhatStillFlie
     tap(next());
     ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }));
     EXPECT_EQ(saved(Config::DIAMOND), 23);
+}
+
+TEST_F(CollectedWinSceneTest, TheWayOnStandsInTheMiddleUnlessTheBuildShares) {
+    for (const bool shares : {false, true}) {
+        dPayCenter().isOpenUmeng = shares;
+        win();
+        run(untilHandedOut);
+        EXPECT_EQ(layout().child("Node_7/Button_Share").isShowing(), shares);
+        EXPECT_EQ(std::abs(next().worldBounds().center().x - stageWidth() / 2) < 1, !shares);
+    }
 }
 
 TEST_F(CollectedWinSceneTest, KeysFromBeforeLeadToTheChests) {

@@ -44,14 +44,17 @@ void BuyToolItemDialog::setPacks(int count) {
 
 void BuyToolItemDialog::buy() {
     const int cost = row.price * packs;
-    if (!inventory::spend(inventory::diamonds, cost)) {
+    if (inventory::held(inventory::diamonds) < cost) {
         openDiamondShop();
         return;
     }
+    // The goods' flush stores the price with them.
+    inventory::addQuietly(inventory::diamonds, -cost);
     if (param.addItem)
         param.addItem(row.num * packs);
     else
         UserAccountDataCenter::saveData(row.id, row.num * packs);
+    dipatchGlobalEvent(inventory::diamonds.changed);
     close();
     TalkingData::onPurchase(row.des, 1, cost, inventory::held(inventory::diamonds));
 }

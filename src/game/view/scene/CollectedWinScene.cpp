@@ -39,20 +39,19 @@ struct CountedLoot {
     int goodsId;
     const Total& total;
     const char* slot;
-    CounterArrival arrival;
+    TextKey sound;
+    /// The moment at which that is heard.
+    Callback CounterArrival::*moment;
 };
 
-Callback playing(TextKey sound) {
-    return [sound] { audio().playSound(sound); };
-}
-
-std::vector<CountedLoot> countedLoot() {
-    return {
-        {Config::DIANMOND_ID1, inventory::diamonds, "goods_1", {.onLanded = playing(Sound::SOUND_DIOMOND)}},
-        {Config::YELLOW_ID1, inventory::yellowRunes, "goods_3", {.onCounted = playing(Sound::SOUND_RUNE1)}},
-        {Config::BULE_ID1, inventory::blueRunes, "goods_4", {.onCounted = playing(Sound::SOUND_RUNE2)}},
-    };
-}
+constexpr std::array countedLoot{
+    CountedLoot{Config::DIANMOND_ID1, inventory::diamonds, "goods_1", Sound::SOUND_DIOMOND,
+                &CounterArrival::onLanded},
+    CountedLoot{Config::YELLOW_ID1, inventory::yellowRunes, "goods_3", Sound::SOUND_RUNE1,
+                &CounterArrival::onCounted},
+    CountedLoot{Config::BULE_ID1, inventory::blueRunes, "goods_4", Sound::SOUND_RUNE2,
+                &CounterArrival::onCounted},
+};
 
 DropFlight flightFrom(Vector2D start) {
     return {.from = start, .scale = 0.3, .riseHeight = prizeRise, .riseTime = 1};
@@ -81,7 +80,7 @@ CollectedWinScene::CollectedWinScene(WinParam result)
 }
 
 void CollectedWinScene::saveLoot() const {
-    for (const CountedLoot& loot : countedLoot())
+    for (const CountedLoot& loot : countedLoot)
         inventory::addQuietly(loot.total, found(loot.goodsId));
     inventory::addQuietly(inventory::keys, found(Config::KEY_ID));
     sharedManager().flush();
@@ -144,10 +143,14 @@ void CollectedWinScene::addStar(int number) {
 
 void CollectedWinScene::handOut() {
     audio().playSound(Sound::SOUND_LASTSTAR);
-    for (const auto& [goodsId, total, slot, arrival] : countedLoot())
-        if (const int count = found(goodsId); count > 0)
-            flyToCounter(*this, {goodsId, count}, total, flightFrom(panel.child(slot).worldPosition()),
-                         arrival);
+    for (const CountedLoot& loot : countedLoot) {
+        const Reward goods{loot.goodsId, found(loot.goodsId)};
+        if (goods.count == 0)
+            continue;
+        CounterArrival arrival;
+        arrival.*loot.moment = [&loot] { audio().playSound(loot.sound); };
+        flyToCounter(*this, goods, loot.total, flightFrom(panel.child(loot.slot).worldPosition()), arrival);
+    }
     flyKeys();
 
     auto& next = panel.child<Button>("Button_1");

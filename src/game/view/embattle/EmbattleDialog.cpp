@@ -107,6 +107,8 @@ void EmbattleDialog::starBattle() {
 
     flyStaminaTo(start.child("Image_2"), {.scale = 0.5, .endScale = 0.4, .moveTime = 0.8}, 0.15, [this] {
         closeBannerAd();
+        // A second level, tapped just before this dialog covered it, would lend the battle its tutorial.
+        global().selChapterId = tollgate.id;
         sceneManager().changeScene(Scene::Battle, {tollgate.id});
     });
 }

@@ -104,6 +104,14 @@ TEST_F(EmbattleDialogTest, ExactlyEnoughStaminaStartsOnceAndCannotBeCalledOff) {
     EXPECT_EQ(saved(Config::POWER), cost);
 }
 
+TEST_F(EmbattleDialogTest, TheLevelThatStartsIsTheChosenOneWhateverWasTappedLast) {
+    open(Dialog::Embattle, {1003});
+    global().selChapterId = 1004;
+    press("Node_btn/Button_1");
+    ASSERT_TRUE(runUntil([] { return isOn(Scene::Battle); }, 2));
+    EXPECT_EQ(global().selChapterId, 1003);
+}
+
 TEST_F(EmbattleDialogTest, ALackOfStaminaIsToldBeforeALock) {
     open(Dialog::Embattle, {1005});
     press("Node_btn/Button_1");

@@ -32,7 +32,9 @@ void BuyToolItemDialog::onEnter() {
 }
 
 void BuyToolItemDialog::onClosed() {
-    dipatchGlobalEvent(BattleEvent::RESUME);
+    // The shop can be reached from the pause dialog, which is still holding the battle.
+    if (!dialogManager().isOpen(Dialog::giveUp.path))
+        dipatchGlobalEvent(BattleEvent::RESUME);
     userAccountDataCenter().openShop();
 }
 

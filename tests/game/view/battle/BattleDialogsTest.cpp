@@ -43,6 +43,10 @@ TEST_F(BattleDialogsTest, PauseHoldsTheFallAndTheMonster) {
     EXPECT_FALSE(cell(0, 0).widget);
     EXPECT_TRUE(monster().isPaused());
 
+    open(Dialog::buyToolItem, {.index = Config::TOOL_BOMB});
+    press("closeButton");
+    EXPECT_TRUE(monster().isPaused());
+
     press("Button_1");
     awaitTurn();
     EXPECT_FALSE(monster().isPaused());

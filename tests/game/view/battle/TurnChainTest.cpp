@@ -1,6 +1,7 @@
 #include "game/const/Language.h"
 #include "game/view/battle/panel/SkillInfoLayer.h"
 #include "game/view/comm/Role.h"
+#include "game/view/comm/SpeakElves.h"
 #include "support/BattleTest.h"
 
 namespace quillmora {
@@ -56,6 +57,15 @@ TEST_F(TurnChainTest, AMonsterThrowsOnItsTurnsAndToolsDoNotCount) {
     EXPECT_NE(covered(), pacMen());
 }
 
+TEST_F(TurnChainTest, TheNextMonsterLandsBeforeItThrows) {
+    field({"hp = 50", "hp = 9000, skill = { { id = 25, times = 1 } }"});
+    start({"R R R", "Y Y Y"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    await(BattleEvent::FALL_COMPLETE);
+    EXPECT_TRUE(monster().hpBar.isShowing());
+}
+
 TEST_F(TurnChainTest, FullGaugesDropTheirSkillsOnTheHighestPieces) {
     recruit({1061, 1121});
     start(roomy);
@@ -97,6 +107,25 @@ TEST_F(TurnChainTest, ATapOnAHeroShowsTheCardsUntilTheNextTapOrAPause) {
     tap(pauseButton());
     EXPECT_FALSE(cards.isInfoVisible());
     EXPECT_TRUE(isOpen(Dialog::giveUp));
+}
+
+TEST_F(TurnChainTest, TheSpriteWarnsOfTheLastFiveMovesOnce) {
+    const auto isSpeaking = [] {
+        return std::ranges::any_of(scene().eLayer.getChildren(), [](const Node* node) {
+            return dynamic_cast<const SpeakElves*>(node) && node->isVisible();
+        });
+    };
+    save(Config::POINT, 1010);
+    level.moves = 6;
+    start(roomy);
+    EXPECT_FALSE(isSpeaking());
+    playHint();
+    EXPECT_TRUE(isSpeaking());
+
+    run(5);
+    useTool(Config::TOOL_BOMB, {0, 0});
+    ASSERT_EQ(parts().goals.getMoves(), 5);
+    EXPECT_FALSE(isSpeaking());
 }
 
 TEST_F(TurnChainTest, AContinueShufflesABoardWithoutALine) {

@@ -4,6 +4,7 @@
 #include "game/const/Action.h"
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
+#include "game/util/Display.h"
 
 namespace quillmora {
 
@@ -27,8 +28,8 @@ void Role::playWin() {
 
 void Role::setPowerEffect(bool isGlowing) {
     if (isGlowing && !glow) {
-        glow = &add<Armature>(fmt::format("{0}{1}/{1}", Prefix::PRES_EFFECT, Prefix::PREOPE_ROLE_NAME))
-                    .play(fmt::format("effect_0{}", data.type));
+        glow = &addChild(display::createEffect(Prefix::PREOPE_ROLE_NAME, fmt::format("effect_0{}", data.type),
+                                               {.remove = false}));
         glow->setPosition({0, -100}).setScale(2 / data.scale).setLocalZOrder(-1);
     }
     if (glow)

@@ -56,11 +56,7 @@ BattleScene::BattleScene(const BattleParam& param)
       starbar(bgLayer.add<StarBar>(*this, tollgate.score)), petSkillInfo(uiLayer.add<SkillInfoLayer>()),
       pets(createRole()), monsters(tollgate.monsterID, *this, ui),
       elementLayer(createBoard(param.map ? *param.map : levelMap(tollgate.mapID))),
-      goalsControl(*this, tollgate, leftTopBtn, rigthTopBtn, starbar), field{*this,        tollgate,
-                                                                             elementLayer, pets,
-                                                                             monsters,     goalsControl,
-                                                                             rigthTopBtn,  starbar,
-                                                                             petSkillInfo, clsToolBar},
+      goalsControl(*this, tollgate, leftTopBtn, rigthTopBtn, starbar), field(gatherParts()),
       battleControl(field), turnChain(field), victory(field) {
     leftTopBtn.stageLeftTop({phoneMargin(), 0}).setLocalZOrder(panelZOrder);
     rigthTopBtn.stageRightTop({-phoneMargin(), 0}).setLocalZOrder(panelZOrder);
@@ -137,6 +133,19 @@ ElementLayer& BattleScene::createBoard(const LevelMap& map) {
                  .cancelItem = [this] { clsToolBar.cancelItem(); }});
     board.setDefTypeFun([this] { return monsters.defType(); });
     return board;
+}
+
+Battlefield BattleScene::gatherParts() {
+    return {.scene = *this,
+            .tollgate = tollgate,
+            .elementLayer = elementLayer,
+            .pets = pets,
+            .monsters = monsters,
+            .goals = goalsControl,
+            .movesUi = rigthTopBtn,
+            .starbar = starbar,
+            .petSkillInfo = petSkillInfo,
+            .clsToolBar = clsToolBar};
 }
 
 void BattleScene::onIntroEnd() {

@@ -29,6 +29,7 @@ private:
     Node& createBackdrop();
     Team createRole();
     ElementLayer& createBoard(const LevelMap& map);
+    Battlefield gatherParts();
     void onIntroEnd();
     void onPauseButton();
 

@@ -78,7 +78,7 @@ ElementData* ElementLayerData::getElementByXY(Vector2D position) const {
     return getDataByGridXY(nearest.x, nearest.y);
 }
 
-Cells ElementLayerData::piecesAround(ElementData& cell, int range) const {
+Cells ElementLayerData::getBombPath(ElementData& cell, int range) const {
     Cells area{&cell};
     for (int dx = -range; dx <= range; ++dx) {
         for (int dy = std::abs(dx) - range; dy <= range - std::abs(dx); ++dy) {

@@ -30,7 +30,7 @@ public:
     /// a finger can pass diagonally.
     ElementData* getElementByXY(Vector2D position) const;
     /// The cell and every cell that holds a piece within so many straight steps of it.
-    Cells piecesAround(ElementData& cell, int range) const;
+    Cells getBombPath(ElementData& cell, int range) const;
 
     PieceGoods generateGoodsData() const;
     /// Puts a new piece into each generation-row cell that it can fall from, and gives those cells.

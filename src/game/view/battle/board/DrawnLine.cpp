@@ -1,9 +1,8 @@
 #include "game/view/battle/board/DrawnLine.h"
 
+#include "game/util/Display.h"
 #include "game/view/battle/board/BoardViews.h"
-#include "game/view/battle/element/EffectCreator.h"
 #include "game/view/battle/element/Line.h"
-#include "platform/animation/Armature.h"
 
 #include <utility>
 
@@ -72,8 +71,9 @@ void DrawnLine::refrshBombShow(const Cells& blast) {
             mark->removeFromParent();
     }
     for (const ElementData* cell : unmarked) {
-        Armature& mark = EffectCreator::addArmature(views.effectLayer, "effect_015", cell->center());
-        bombElementList.emplace_back(cell, &mark.play("effect_015"));
+        Node& mark =
+            views.effectLayer.addChild(display::createEffect("effect_015", "effect_015", {.remove = false}));
+        bombElementList.emplace_back(cell, &mark.setPosition(cell->center()));
     }
     views.refresh();
 }

@@ -1,15 +1,8 @@
 #include "game/view/battle/element/EffectCreator.h"
 
-#include "game/const/ResPath.h"
 #include "game/util/Display.h"
 
 namespace quillmora::EffectCreator {
-
-Armature& addArmature(Node& container, std::string_view effectName, Vector2D position) {
-    auto& effect = container.add<Armature>(fmt::format("{0}{1}/{1}", Prefix::PRES_EFFECT, effectName));
-    effect.setPosition(position);
-    return effect;
-}
 
 void createEffect(Node& container, std::string_view name, Vector2D position) {
     if (name.empty())

@@ -1,14 +1,13 @@
 #include "game/view/battle/element/Line.h"
 
-#include "game/view/battle/element/EffectCreator.h"
-#include "platform/animation/Armature.h"
+#include "game/util/Display.h"
 
 #include <span>
 
 namespace quillmora {
 namespace {
 
-std::string_view styleOf(std::size_t cells) {
+std::string styleOf(std::size_t cells) {
     if (cells >= 7)
         return "effect_001_4";
     if (cells >= 4)
@@ -23,14 +22,15 @@ void Line::addLine(const Cells& pathArr) {
         return;
     const auto starts = std::span(pathArr).first(pathArr.size() - 1);
     const ElementData& from = *starts.back();
+    const std::string style = styleOf(pathArr.size());
     Armature*& segment = lines[from.id];
     if (!segment)
-        segment = &EffectCreator::addArmature(*this, "effect_001", from.center());
+        segment = &addChild(display::createEffect("effect_001", style, {.remove = false}));
     segment->resume();
-    segment->setRotation(360 - toDegrees((pathArr.back()->center() - from.center()).getAngle()))
+    segment->setPosition(from.center())
+        .setRotation(360 - toDegrees((pathArr.back()->center() - from.center()).getAngle()))
         .setVisible(true);
 
-    const std::string_view style = styleOf(pathArr.size());
     for (const ElementData* cell : starts)
         if (Armature& shown = *lines.at(cell->id); shown.currentMovement() != style)
             shown.play(style);

@@ -123,7 +123,7 @@ void GameoverToRewards::triggerElement() {
 
     double wait = 0;
     for (const MoveBomb& bomb : bombs) {
-        const Cells area = field.elementLayer.data.piecesAround(*bomb.eleData, moveBombRange);
+        const Cells area = field.elementLayer.data.getBombPath(*bomb.eleData, moveBombRange);
         promise(area, bRewad ? std::vector{rune} : std::vector<Reward>{});
         wait += 0.1;
         bomb.sprite->performWithDelay(

@@ -30,7 +30,7 @@ void Monster::takeHit(double damage) {
     hp = std::max(hp - damage, 0.0);
     if (std::abs(hp - std::round(hp)) < roundingError)
         hp = std::round(hp);
-    hpBar.showHealth(hp);
+    hpBar.updataHp(hp);
     playUnderAttack();
 }
 

@@ -35,7 +35,7 @@ bool clearColour(const ElementData& cell, ElementLayer& board) {
 }
 
 void bomb(ElementData& cell, ElementLayer& board, BaseScene& scene) {
-    Cells area = board.data.piecesAround(cell, bombRange);
+    Cells area = board.data.getBombPath(cell, bombRange);
     for (ElementData* blasted : board.commitTool(area))
         if (!contains(area, blasted))
             area.push_back(blasted);

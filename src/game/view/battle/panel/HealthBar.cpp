@@ -24,7 +24,7 @@ HealthBar::HealthBar(const MonsterRow& monster) : maxHp(monster.hp), health(mons
     }
 }
 
-void HealthBar::showHealth(double hp) {
+void HealthBar::updataHp(double hp) {
     health = hp;
     slide(getHpProgress1(), 0.5, hp);
     // A tool's damage has no preview, and the front layer must not hide it.

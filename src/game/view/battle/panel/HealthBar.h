@@ -12,7 +12,7 @@ class HealthBar final : public Node {
 public:
     explicit HealthBar(const MonsterRow& monster);
 
-    void showHealth(double hp);
+    void updataHp(double hp);
     void previewDamage(double damage);
     /// The label shows the last line's damage once more as it goes.
     void clearPreview(double damage);

@@ -1,6 +1,6 @@
 #include "game/view/battle/algorithm/AlgorithmSkill.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace quillmora {
 namespace {
@@ -37,7 +37,7 @@ void turnBack(WidgetData& lineBomb) {
 const Cells& AlgorithmSkill::bombAlgorithm(const Cells& pathArr, Source source) {
     clearAllConver();
     bombPath.clear();
-    const auto fromTheEnd = pathArr | std::views::reverse;
+    const Cells fromTheEnd(pathArr.rbegin(), pathArr.rend());
     const auto lastBomb = std::ranges::find_if(fromTheEnd, holdsBlastSkill);
     if (lastBomb == fromTheEnd.end())
         return bombPath;

@@ -20,6 +20,7 @@ struct Rgba {
 
     /// The nearest channel value.
     static constexpr std::uint8_t channel(double value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): positive here, and lround is not constexpr.
         return value <= 0 ? 0 : value >= 255 ? 255 : static_cast<std::uint8_t>(value + 0.5);
     }
 

@@ -102,6 +102,7 @@ TEST_F(PackageTest, HeroesGrowInTheirOwnColourWithTheirOwnLooks) {
         if (role.level < Config::MAX_PET_LEVEL) {
             const RoleRow& next = roleData().at(role.upgradeID);
             EXPECT_EQ(std::pair(next.grop, next.level), std::pair(role.grop, role.level + 1));
+            EXPECT_NE(next.detail, role.detail);
         }
         expectArmature("role/", role.avatar);
         expectPicture(Prefix::PRES_PHOTO + role.photo + PNG);

@@ -1,5 +1,6 @@
 -- The beginnings of resource names, and the names of effects.
 return {
+    RES_ROOT = "",
     PREBATTLE_PICTURE = "battle/",
     PREUI_PICTURE = "ui/",
     PREGET_PET_PATH = "battle/map_element_00",

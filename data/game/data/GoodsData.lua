@@ -5,7 +5,8 @@ local goods = {}
 local function kind(shared)
     return function(id, des, row)
         row = row or {}
-        row.widgetID, row.des = id, des
+        row.widgetID, row.des, row.price = id, des, 0
+        row.conver, row.skill = row.conver or 0, row.skill or 0
         row.type = row.type or shared.type
         row.sort = row.sort or id
         row.eliminable = row.eliminable or shared.eliminable or 1

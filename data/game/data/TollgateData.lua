@@ -25,7 +25,8 @@ local function level(number, title, place, row)
     -- A move saved is worth more than a move played, so that stars reward a quick win.
     row.score.step = row.score.step or 250
     row.score.multiple = { 5, 9, 14 }
-    levels[1000 + number] = row
+    row.type = 1000 + number
+    levels[row.type] = row
 end
 
 -- The meadow

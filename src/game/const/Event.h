@@ -7,6 +7,8 @@ namespace quillmora {
 struct RoleRow;
 struct ToolHintData;
 
+inline constexpr EventName<> EVENT_BATTLE_MONSTER{"BATTLE_MONSTER"};
+
 /// A hero has been bought or levelled up.
 struct PetChange {
     /// Its row before.

@@ -7,6 +7,8 @@ namespace quillmora {
 inline constexpr const char* PNG = ".png";
 inline constexpr const char* CSB = ".csb";
 inline constexpr const char* PLIST = ".plist";
+inline constexpr const char* MP3 = ".mp3";
+inline constexpr const char* WAV = ".wav";
 inline constexpr const char* FONT_FZZT_TTF = "font/font.TTF";
 
 /// The beginnings of resource names, and the names of effects.

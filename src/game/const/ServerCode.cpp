@@ -22,7 +22,8 @@ ServerCode readServerCode() {
                           .AccountInfo = readCode(module["AccountInfo"]),
                           .FriendInfo = readCode(module["FriendInfo"]),
                           .AddFriend = readCode(module["AddFriend"]),
-                          .WarnAddFriend = readCode(module["WarnAddFriend"])};
+                          .WarnAddFriend = readCode(module["WarnAddFriend"]),
+                          .query = readCode(module["query"])};
     });
 }
 

@@ -21,6 +21,8 @@ struct ServerCode {
     RequestCode FriendInfo;
     RequestCode AddFriend;
     RequestCode WarnAddFriend;
+    /// Reserved: no request uses it.
+    RequestCode query;
 };
 
 const ServerCode& serverCode();

@@ -1,8 +1,6 @@
 #include "GameInstance.h"
 
 #include "game/data/Tables.h"
-#include "game/manager/Global.h"
-#include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "platform/render/TextureCache.h"
 #include "sdk/DPayCenter.h"
@@ -17,21 +15,13 @@ void loadSheets() {
         textureCache().addSpriteFrames(sheet + ".plist", sheet + ".png");
 }
 
-void enterFirstScene() {
-    const auto& tutorials = sharedManager().readData(Config::Events);
-    const auto city = tutorials.find("city");
-    const bool hasSeenStory = city != tutorials.end() && city->second != 0;
-    global().lastPoint = sharedManager().readData(Config::POINT);
-    sceneManager().changeScene(hasSeenStory ? Scene::City : Scene::Drama);
-}
-
 } // namespace
 
 void startUp() {
     dPayCenter().loadFlags();
     loadUpdatableTables();
     loadSheets();
-    enterFirstScene();
+    sharedManager().start();
     connectToHost();
 }
 

@@ -3,7 +3,6 @@
 #include "GameInstance.h"
 #include "GameMgr.h"
 #include "Screens.h"
-#include "game/audio/Audio.h"
 #include "game/data/Tables.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
@@ -19,8 +18,6 @@ void startGame() {
         registerScreens();
         loadPackageTables();
         sharedManager().init();
-        audio().bgm = sharedManager().readData(Config::bgm);
-        audio().sound = sharedManager().readData(Config::sound);
         sceneManager().changeScene(Scene::Load, {GameInstance::startUp});
 #ifdef QUILLMORA_DEVELOPMENT
         gameMgr().Init();

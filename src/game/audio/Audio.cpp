@@ -28,18 +28,18 @@ bool isValid(Audio::Handle handle, std::string_view operation) {
 } // namespace
 
 void Audio::switchMusic(bool on) {
+    sharedManager().saveData(Config::bgm, on ? 1 : 0, true);
     stopMusic();
     bgm = on ? 1 : 0;
     if (on)
         playMusic(currentBGM);
-    sharedManager().saveData(Config::bgm, bgm, true);
 }
 
 void Audio::switchSound(bool on) {
+    sharedManager().saveData(Config::sound, on ? 1 : 0, true);
     if (!on)
         stopAllSounds();
     sound = on ? 1 : 0;
-    sharedManager().saveData(Config::sound, sound, true);
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

@@ -1,8 +1,11 @@
 #include "game/manager/SharedManager.h"
 
+#include "game/audio/Audio.h"
 #include "game/data/TollgateData.h"
 #include "game/manager/Base64.h"
+#include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/manager/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/DataModule.h"
 #include "platform/storage/KeyValueStore.h"
@@ -31,6 +34,15 @@ void SharedManager::init() {
     for (const TollgateRow& level : tollgateData())
         load(std::to_string(level.id), Config::POINT_DATA_DUALFT);
     registerHeroes();
+    audio().bgm = readData(Config::bgm);
+    audio().sound = readData(Config::sound);
+}
+
+void SharedManager::start() {
+    const TutorialProgress& tutorials = readData(Config::Events);
+    const bool hasSeenStory = tutorials.contains("city") && tutorials.at("city") != 0;
+    global().lastPoint = readData(Config::POINT);
+    sceneManager().changeScene(hasSeenStory ? Scene::City : Scene::Drama);
 }
 
 PointRecord SharedManager::readData(int levelId) {

@@ -11,9 +11,11 @@ namespace quillmora {
 /// one entry at a time.
 class SharedManager {
 public:
-    /// Loads every entry and registers the owned heroes; the first read or save does so if nothing
-    /// has. A damaged entry is logged, kept aside and replaced by its default.
+    /// Loads every entry, registers the owned heroes and sets the audio switches; the first read or
+    /// save does so if nothing has. A damaged entry is logged, kept aside and replaced by its default.
     void init();
+    /// Changes to the first real scene: the story until the map's tutorial has moved on, then the map.
+    void start();
 
     /// The live value. A change to it is stored only by `saveData`.
     template <class Value>

@@ -17,19 +17,29 @@ constexpr int beforeTheGame = -1000;
 } // namespace
 
 void GameMgr::Init() {
-    try {
-        listeningOn = console.listen(routedPort(consolePort));
-    } catch (const Error& error) {
-        logInfo("There is no developer console: {}", error.what());
+    if (!EnableListenOnTCP(consolePort))
         return;
-    }
     defineCommands(interpreter);
-    console.addCommand("run", "runs a command string",
-                       [this](ConsoleListener::Client client, const std::string& text) {
-                           InsertConsoleCmd({client, text});
-                       });
+    AddConsoleCommand("run", "runs a command string",
+                      [this](ConsoleListener::Client client, const std::string& text) {
+                          InsertConsoleCmd({client, text});
+                      });
     everyStep = scheduler().every(
         0, [this] { onEnterFrame(); }, beforeTheGame);
+}
+
+bool GameMgr::EnableListenOnTCP(int portNumber) {
+    try {
+        listeningOn = console.listen(routedPort(portNumber));
+        return true;
+    } catch (const Error& error) {
+        logInfo("There is no developer console: {}", error.what());
+        return false;
+    }
+}
+
+void GameMgr::AddConsoleCommand(const std::string& name, std::string help, ConsoleListener::Handler handler) {
+    console.addCommand(name, std::move(help), std::move(handler));
 }
 
 void GameMgr::InsertConsoleCmd(Command command) {

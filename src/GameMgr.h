@@ -20,6 +20,8 @@ private:
         std::string text;
     };
 
+    bool EnableListenOnTCP(int portNumber);
+    void AddConsoleCommand(const std::string& name, std::string help, ConsoleListener::Handler handler);
     void InsertConsoleCmd(Command command);
     void onEnterFrame();
     void ExecuteCmdString(const Command& command);

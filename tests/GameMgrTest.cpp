@@ -3,6 +3,7 @@
 #include "game/data/GoodsData.h"
 #include "game/data/LevelMap.h"
 #include "game/data/TollgateData.h"
+#include "game/manager/Global.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,36 @@ TEST_F(GameMgrTest, OpensScreensFindsTheirNodesAndTouchesThem) {
     EXPECT_TRUE(std::filesystem::exists(writablePath() + "shot.png"));
 }
 
+TEST_F(GameMgrTest, EveryScreenOpensWithAndWithoutAParameter) {
+    for (const char* param :
+         {"nil", "{levelId = 1011, roleID = 1041, index = 67, getGoods = {['6'] = 2}, isTween = false}"}) {
+        for (const std::string_view path : sceneManager().factory().paths()) {
+            EXPECT_EQ(command(fmt::format("changeScene('{}', {})", path, param)), nullptr) << path;
+            run(3);
+        }
+        for (const std::string_view path : dialogManager().factory().paths()) {
+            enterBlankScene();
+            EXPECT_EQ(command(fmt::format("open('{}', {})", path, param)), nullptr) << path;
+            run(1);
+            EXPECT_TRUE(dialogManager().isOpen(path)) << path;
+        }
+    }
+}
+
+TEST_F(GameMgrTest, AParametersFieldsReachTheScreen) {
+    command("changeScene('game.view.scene.CollectedWinScene', "
+            "{starNum = 1, winData = {tollgate = {id = 1002}, getGoods = {['114'] = 30}}})");
+    run(8);
+    EXPECT_EQ(saved(Config::YELLOW), 30);
+
+    command("changeScene('game.view.scene.BattleScene', {tollgate = {id = 1020}})");
+    EXPECT_EQ(global().selChapterId, 1020);
+    EXPECT_EQ(command("board().moves"), tollgateData().at(1020).moves);
+
+    command("changeScene('game.view.scene.LoadScene')");
+    EXPECT_TRUE(runUntil([] { return isOn(Scene::Drama); }));
+}
+
 TEST_F(GameMgrTest, StartsABattleAndShowsEnoughOfTheBoardToPlayIt) {
     save(Config::POINT, 1020);
     EXPECT_EQ(command("battle(1001) return board().ready"), false);
@@ -106,11 +137,13 @@ TEST_F(GameMgrTest, AFailureIsAnsweredAndLoggedAndTheGameGoesOn) {
     for (const char* text :
          {"io.open('x')", "os.exit()", "require('x')", "dofile('x')", "load('')", "error({})",
           "while true do end", "t = {} t.t = t return t", "read('nothing')", "save('diamond', 'x')",
-          "touch('began')", "open('no.such.Dialog')", "battle(7)", "board()"}) {
+          "touch('began')", "open('game.view.messagebox.GameScore')",
+          "open('game.view.pet.DrowthDialog', {id = 7})", "battle(7)", "board()"}) {
         EXPECT_TRUE(command(text).contains("error")) << text;
         EXPECT_EQ(takeErrors().size(), 1U) << text;
     }
     EXPECT_EQ(command("1 + 1"), 2);
+    EXPECT_TRUE(scene().pLayer.getChildren().empty());
 }
 
 TEST_F(GameMgrTest, OfTwoCommandsInOneFrameOnlyTheSecondRuns) {

@@ -6,6 +6,7 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "game/view/scene/BattleScene.h"
 #include "platform/console/Interpreter.h"
 #include "platform/core/Engine.h"
@@ -99,9 +100,29 @@ void speed(int stepsPerFrame) {
     framePacer().setSpeed(stepsPerFrame);
 }
 
+/// What the map and the team dialog leave behind on the way into a battle.
+void chooseLevel(int levelId) {
+    global().selChapterId = levelId;
+    global().OPEN_LOCK_ID = 0;
+    if (levelId == sharedManager().readData(Config::POINT))
+        userAccountDataCenter().isNewBattle = true;
+}
+
+void changeScene(Name path, const json& fields) {
+    const std::any param = screenParam(path, fields);
+    if (const auto* battle = std::any_cast<BattleParam>(&param))
+        chooseLevel(battle->levelId);
+    sceneManager().changeScene(path, param);
+}
+
+void openDialog(Name path, const json& fields) {
+    const bool isTween =
+        path != Dialog::itemInfo.path && (!fields.is_object() || fields.value("isTween", true));
+    dialogManager().open(path, screenParam(path, fields), {.isTween = isTween});
+}
+
 void battle(int levelId) {
-    global().selChapterId = tollgateData().at(levelId).id;
-    sceneManager().changeScene(Scene::Battle, {levelId});
+    changeScene(std::string(Scene::Battle.path), {{"levelId", levelId}});
 }
 
 json describe(const ElementData& cell, Vector2D centre) {
@@ -141,10 +162,8 @@ void defineCommands(Interpreter& interpreter) {
     define("save", [](Name name, const json& value) { sharedManager().saveJson(name, value.dump()); });
     define("nodes", nodes);
     define("touch", touch);
-    define("changeScene",
-           [](Name path, const json& param) { sceneManager().changeScene(path, screenParam(path, param)); });
-    define("open",
-           [](Name path, const json& param) { dialogManager().open(path, screenParam(path, param)); });
+    define("changeScene", changeScene);
+    define("open", openDialog);
     define("screenshot", screenshot);
     define("speed", speed);
     define("battle", battle);

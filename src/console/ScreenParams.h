@@ -7,8 +7,8 @@
 
 namespace quillmora {
 
-/// The parameter of the scene or dialog at that path, with the fields that a console command gave;
-/// empty, which stands for the default one, when it gave none.
+/// The parameter of the scene or dialog at that path, from the fields that a console command gave.
+/// A field that was left out gets a value that the screen can show; an id without a row is an error.
 std::any screenParam(std::string_view path, const nlohmann::json& fields);
 
 } // namespace quillmora

@@ -32,6 +32,13 @@ public:
         return maker->second(param);
     }
 
+    std::vector<std::string_view> paths() const {
+        std::vector<std::string_view> all;
+        for (const auto& [path, maker] : makers)
+            all.push_back(path);
+        return all;
+    }
+
 private:
     std::map<std::string_view, std::function<std::unique_ptr<Base>(const std::any&)>> makers;
 };

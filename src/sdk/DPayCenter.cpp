@@ -35,7 +35,7 @@ BuildFlags overridden(const BuildFlags& flags, const DataValue& table) {
 }
 
 void grantDiamonds(int count) {
-    TalkingData::onReward(count, inventory::held(inventory::diamonds) + count, "人民币购买获得");
+    TalkingData::onReward(count, inventory::heldAfter(inventory::diamonds, count), "人民币购买获得");
     inventory::add(inventory::diamonds, count);
 }
 

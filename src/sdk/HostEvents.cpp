@@ -29,7 +29,8 @@ void rewardVideo() {
     videos.date = todayAt(videoResetHour);
     videos.time = wallClock() - *videos.date;
     videos.times = std::max(videos.times - 1, 0);
-    sharedManager().saveData(Config::Brisolt, videos, true);
+    // The grant flushes this too, so that a crash cannot use up a video without its reward.
+    sharedManager().saveData(Config::Brisolt, videos);
     dipatchGlobalEvent(Event::UPDATA_BRISOLT_UI);
 
     const std::string des = fmt::format("{} {}", videos.num, Language::Game_Diamond);

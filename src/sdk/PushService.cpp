@@ -1,6 +1,7 @@
 #include "sdk/PushService.h"
 
 #include "game/manager/SharedManager.h"
+#include "game/manager/Stamina.h"
 #include "game/util/Calendar.h"
 #include "platform/core/Engine.h"
 #include "platform/host/HostBridge.h"
@@ -12,8 +13,7 @@ constexpr Timestamp minute = 60;
 constexpr Timestamp hour = 60 * minute;
 
 void remindOfFullStamina() {
-    const int missing =
-        sharedManager().readData(Config::LIMITPOWER) - sharedManager().readData(Config::POWER);
+    const int missing = stamina::limit() - stamina::held();
     const Timestamp sinceLastStep = wallClock() - sharedManager().readData(Config::POWERTIME);
     if (missing > 0)
         PushService::notificationMessage("体力满了",

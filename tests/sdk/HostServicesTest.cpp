@@ -124,6 +124,14 @@ TEST_F(HostServicesTest, ProductsAreGrantedAtOnce) {
     }
 }
 
+TEST_F(HostServicesTest, APackNeverWrapsATotalRound) {
+    constexpr int most = std::numeric_limits<int>::max();
+    save(Config::DIAMOND, most - 1);
+    dPayCenter().pay(250);
+    restartAfterKill();
+    EXPECT_EQ(saved(Config::DIAMOND), most);
+}
+
 TEST_F(HostServicesTest, OnlyAWatchedVideoIsRewarded) {
     save(Config::DIAMOND, 0);
     DPayCenter::brisoltHandler();
@@ -147,7 +155,9 @@ TEST_F(HostServicesTest, OnlyAWatchedVideoIsRewarded) {
     device().platform = "linux";
     DPayCenter::brisoltHandler();
     run(1.1);
+    restartAfterKill();
     EXPECT_EQ(saved(Config::DIAMOND), 50);
+    EXPECT_EQ(saved(Config::Brisolt).times, 6);
 }
 
 TEST_F(HostServicesTest, TheExitEventAsksUnderTheAppsName) {

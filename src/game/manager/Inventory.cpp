@@ -3,7 +3,17 @@
 #include "game/const/Event.h"
 #include "game/manager/SharedManager.h"
 
+#include <limits>
+
 namespace quillmora::inventory {
+namespace {
+
+/// A count that wrapped round would be negative, and the save would take it for damage.
+int cappedSum(int held, int amount) {
+    return amount > std::numeric_limits<int>::max() - held ? std::numeric_limits<int>::max() : held + amount;
+}
+
+} // namespace
 
 constexpr Total diamonds{Config::DIAMOND, Event::UPDATA_DIAMOND};
 constexpr Total keys{Config::KEY, Event::UPDATA_KEY};
@@ -35,8 +45,12 @@ int held(const Total& total) {
     return sharedManager().readData(total.entry);
 }
 
+int heldAfter(const Total& total, int amount) {
+    return cappedSum(held(total), amount);
+}
+
 void add(const Total& total, int amount) {
-    sharedManager().saveData(total.entry, held(total) + amount, true);
+    sharedManager().saveData(total.entry, heldAfter(total, amount), true);
     dipatchGlobalEvent(total.changed);
 }
 
@@ -59,7 +73,7 @@ int itemCount(int goodsId) {
 
 void addItems(int goodsId, int count) {
     auto items = sharedManager().readData(Config::Storage);
-    items[goodsId] += count;
+    items[goodsId] = cappedSum(items[goodsId], count);
     sharedManager().saveData(Config::Storage, items, true);
 }
 

@@ -25,6 +25,8 @@ extern const Total blueRunes;
 std::optional<Total> totalOf(int goodsId);
 
 int held(const Total& total);
+/// What adding that amount would make of it. Counts stop at the largest `int`.
+int heldAfter(const Total& total, int amount);
 void add(const Total& total, int amount);
 /// The exception: for a change that is one half of a bargain, or that a counter is to show later. The
 /// caller sees to the flush and the event.

@@ -20,7 +20,7 @@ const std::map<int, TextKey> goodsWords{
 
 void grantReward(Reward reward, const std::string& reason) {
     if (reward.id == Config::DIANMOND_ID1)
-        TalkingData::onReward(reward.count, inventory::held(inventory::diamonds) + reward.count, reason);
+        TalkingData::onReward(reward.count, inventory::heldAfter(inventory::diamonds, reward.count), reason);
     if (!inventory::grantGoods(reward.id, reward.count))
         sharedManager().flush();
 }

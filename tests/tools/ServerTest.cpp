@@ -1,7 +1,9 @@
 #include "game/const/ServerCode.h"
-#include "game/view/dataCenter/FriendDataCenter.h"
-#include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "game/view/city/MapScroller.h"
 #include "game/view/serverInterface/ServerInterface.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Text.h"
+#include "playtest/battle/CarefulPlayer.h"
 #include "support/GameTest.h"
 #include "support/ServerProcess.h"
 
@@ -70,8 +72,10 @@ public:
         host().identifier = name;
         restartEngine();
         copyFolder(home.path(), writablePath());
+        writeFile(writablePath() + "src/sdk/DPayCenter.lua", "return { isFriends = true }");
+        showTutorials(false);
         restart();
-        enterBlankScene();
+        enter(Scene::City);
         settle();
     }
 
@@ -91,7 +95,8 @@ public:
     }
 
     void chooseName(const std::string& name) {
-        open(Dialog::Setting);
+        pressOnMap("Button_1");
+        run(popInSeconds);
         press("Button_motify");
         type(std::string(9, '\b') + name + "\n");
         press("Button_sure");
@@ -101,17 +106,26 @@ public:
         press("closeButton");
     }
 
-    void winFirstLevel(int stars) {
-        sharedManager().saveData(1001, {.star = stars});
-        sharedManager().saveData(Config::POINT, 1002);
-        sharedManager().saveData(Config::Star, {.count = stars});
-        userAccountDataCenter().isNewBattle = true;
-        userAccountDataCenter().saveAllUserDataToServer();
+    /// Plays the current level from its button on the map, and gives back the stars won.
+    int winLevel() {
+        const int index = sharedManager().readData(Config::POINT) - Config::FIRST_POINT;
+        tap(scene().uiLayer.child<MapScroller>("DiyScroll").getAllButton().at(index).btn.child("Button_1"));
+        run(2);
+        press("Node_btn/Button_1");
+        EXPECT_TRUE(runUntil([] { return isOn(Scene::Battle); }));
+        const BattleResult result = CarefulPlayer(*this).playToEnd();
+        EXPECT_TRUE(result.isWon());
+        run(2);
         settle();
+        enter(Scene::City);
+        run(5);
+        if (DialogBase* offer = dialogManager().topDialog())
+            offer->close();
+        return result.stars;
     }
 
     void showFriends() {
-        FriendDataCenter::showFriends();
+        pressOnMap("Button_3");
         settle();
     }
 
@@ -130,16 +144,19 @@ public:
     /// The rows of the two players, from the top.
     static std::string ranking() {
         std::string rows;
-        for (int rank = 1; rank <= 7; ++rank) {
-            const std::string row = fmt::format("ListView_1/row_{}/", rank);
-            if (textAt(row + "Text_2") != "Unnamed players")
-                rows += fmt::format("{} {} {}; ", textAt(row + "Text_2"), textAt(row + "Text_3"),
-                                    textAt(row + "Text_4"));
+        for (const Node* row : dialog().child("ListView_1").getChildren()) {
+            const auto text = [row](const char* name) { return row->child<Text>(name).getString(); };
+            if (text("Text_2") != "Unnamed players" && text("Text_2") != "未命名玩家")
+                rows += fmt::format("{} {} {}; ", text("Text_2"), text("Text_3"), text("Text_4"));
         }
         return rows;
     }
 
 private:
+    void pressOnMap(const std::string& button) {
+        tap(scene().uiLayer.child("menus/node_leftBtn_base.csb/" + button));
+    }
+
     static void copyFolder(const std::string& from, const std::string& to) {
         using enum std::filesystem::copy_options;
         std::filesystem::copy(from, to, recursive | overwrite_existing);
@@ -149,17 +166,19 @@ private:
 };
 
 TEST_F(ServerTest, TwoGamesAddEachOtherAndSeeEachOtherRanked) {
-    const std::string expected = "羽毛笔 Article2Turn off 3; Vanil Article2Turn off 1; ";
+    std::string expected;
     const TemporaryDirectory firstHome;
     const TemporaryDirectory secondHome;
     {
         Sitting first(*server, "first", firstHome);
         first.chooseName("Vanil");
-        first.winFirstLevel(1);
+        expected = fmt::format("Vanil Article2Turn off {}; ", first.winLevel());
     }
     {
         Sitting second(*server, "second", secondHome);
-        second.winFirstLevel(3);
+        int stars = second.winLevel();
+        stars += second.winLevel();
+        expected = fmt::format("羽毛笔 Article3Turn off {}; {}", stars, expected);
         second.chooseName("羽毛笔");
         second.addFriend("100001");
         second.showFriends();

@@ -21,7 +21,7 @@
 #include "game/view/key/DialogItemInfo.h"
 #include "game/view/key/ShowPetDialog.h"
 #include "game/view/messagebox/GameExit.h"
-#include "game/view/messagebox/MessageBox.h"
+#include "game/view/messagebox/messageBox.h"
 #include "game/view/pet/BuyLevelDialog.h"
 #include "game/view/pet/BuyPetDialog.h"
 #include "game/view/pet/DrowthDialog.h"
@@ -48,49 +48,49 @@ namespace quillmora {
 
 void registerScreens() {
     auto& scenes = sceneManager().factory();
-    scenes.add<CityScene>(Scene::City);
-    scenes.add<LoadScene>(Scene::Load);
     scenes.add<BattleScene>(Scene::Battle);
+    scenes.add<CityScene>(Scene::City);
     scenes.add<CollectedFailureScene>(Scene::CollectedFailure);
     scenes.add<CollectedWinScene>(Scene::CollectedWin);
     scenes.add<DramaScene>(Scene::Drama);
     scenes.add<KeyScene>(Scene::Key);
+    scenes.add<LoadScene>(Scene::Load);
     scenes.add<LoginScene>(Scene::Login);
     scenes.add<PetScene>(Scene::Pet);
     scenes.add<TestScene>(Scene::Test);
 
     auto& dialogs = dialogManager().factory();
-    dialogs.add<SettingDialog>(Dialog::Setting);
-    dialogs.add<SettingDialogs>(Dialog::Settings);
-    dialogs.add<FriendDialog>(Dialog::friends);
-    dialogs.add<FriendAdd>(Dialog::friendadd);
-    dialogs.add<MessageBox>(Dialog::messageBox);
-    dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<AlertDialog>(Dialog::alert);
-    dialogs.add<EmbattleDialog>(Dialog::Embattle);
+    dialogs.add<BrisoltDialog>(Dialog::brisolt);
     dialogs.add<BuyLevelDialog>(Dialog::buyLevel);
     dialogs.add<BuyPetDialog>(Dialog::buyPet);
+    dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
     dialogs.add<DialogItemInfo>(Dialog::itemInfo);
     dialogs.add<DrowthDialog>(Dialog::drowth);
-    dialogs.add<PetInfoDialog>(Dialog::petInfo);
-    dialogs.add<ShowPetDialog>(Dialog::showPet);
-    dialogs.add<PowerDialog>(Dialog::power);
-    dialogs.add<TollgateDialog>(Dialog::tollgate);
-    dialogs.add<TollgateStarDialog>(Dialog::tollgatestar);
-    dialogs.add<playPack>(Dialog::playPack);
-    dialogs.add<BrisoltDialog>(Dialog::brisolt);
-    dialogs.add<shopDialog>(Dialog::shop);
-    dialogs.add<SignDialog>(Dialog::sign);
-    dialogs.add<SignDialogs>(Dialog::signs);
-    dialogs.add<StarExDialog>(Dialog::star);
-    dialogs.add<showPointDialog>(Dialog::showPoint);
+    dialogs.add<EmbattleDialog>(Dialog::Embattle);
+    dialogs.add<FriendAdd>(Dialog::friendadd);
+    dialogs.add<FriendDialog>(Dialog::friends);
     dialogs.add<FristGiftDialog>(Dialog::fristGift);
     dialogs.add<FristGiftDialogStar>(Dialog::fristGiftStar);
     dialogs.add<FristGiftDialogTool>(Dialog::fristGiftTool);
     dialogs.add<FristGiftDialogTop>(Dialog::fristGiftTop);
-    dialogs.add<BuyToolItemDialog>(Dialog::buyToolItem);
+    dialogs.add<GameExit>(Dialog::GameExit);
     dialogs.add<GiveUpDialog>(Dialog::giveUp);
+    dialogs.add<messageBox>(Dialog::messageBox);
     dialogs.add<OutOfMovesDialog>(Dialog::outOfMoves);
+    dialogs.add<PetInfoDialog>(Dialog::petInfo);
+    dialogs.add<playPack>(Dialog::playPack);
+    dialogs.add<PowerDialog>(Dialog::power);
+    dialogs.add<SettingDialog>(Dialog::Setting);
+    dialogs.add<SettingDialogs>(Dialog::Settings);
+    dialogs.add<shopDialog>(Dialog::shop);
+    dialogs.add<ShowPetDialog>(Dialog::showPet);
+    dialogs.add<showPointDialog>(Dialog::showPoint);
+    dialogs.add<SignDialog>(Dialog::sign);
+    dialogs.add<SignDialogs>(Dialog::signs);
+    dialogs.add<StarExDialog>(Dialog::star);
+    dialogs.add<TollgateDialog>(Dialog::tollgate);
+    dialogs.add<TollgateStarDialog>(Dialog::tollgatestar);
 }
 
 } // namespace quillmora

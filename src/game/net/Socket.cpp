@@ -5,10 +5,15 @@
 
 namespace quillmora {
 
-void Socket::initSocket(const std::string& host, int port, Handlers newHandlers) {
+void Socket::initSocket(std::string newHost, int newPort, Handlers newHandlers) {
     if (connection)
         return;
+    host = std::move(newHost);
+    port = newPort;
     handlers = std::move(newHandlers);
+}
+
+void Socket::connect() {
     reader.emplace(RECVBUFFERSIZE);
     connection.emplace(
         network(), host, routedPort(port),

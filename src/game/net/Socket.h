@@ -22,14 +22,18 @@ public:
         std::function<void(const Message&)> onData;
     };
 
-    /// Starts to connect. While there is a connection it does nothing.
-    void initSocket(const std::string& host, int port, Handlers newHandlers);
+    /// While there is a connection it does nothing.
+    void initSocket(std::string newHost, int newPort, Handlers newHandlers);
+    /// The outcome comes later, as a status.
+    void connect();
     void send(const Message& message);
     void close();
 
 private:
     void onData(std::string_view bytes);
 
+    std::string host;
+    int port = 0;
     Handlers handlers;
     std::optional<TcpConnection> connection;
     std::optional<MessageReader> reader;

@@ -1,4 +1,4 @@
-#include "game/view/messagebox/MessageBox.h"
+#include "game/view/messagebox/messageBox.h"
 
 #include "game/audio/Audio.h"
 #include "game/const/Sound.h"
@@ -8,12 +8,12 @@
 
 namespace quillmora {
 
-void MessageBox::onEnter() {
+void messageBox::onEnter() {
     onClick(child<Button>("Button_sucess"), [this] { answer(userAccountDataCenter().settingSureClick); });
     onClick(child<Button>("Button_canel"), [this] { answer(userAccountDataCenter().settingCanelClick); });
 }
 
-void MessageBox::answer(const Callback& slot) {
+void messageBox::answer(const Callback& slot) {
     audio().playSound(Sound::SOUND_UI_READY_BACK);
     slot();
     close();

@@ -5,9 +5,9 @@
 namespace quillmora {
 
 /// Asks whether the nickname is meant, and tells the settings dialog. Its texts are the layout's own.
-class MessageBox final : public DialogBase {
+class messageBox final : public DialogBase {
 public:
-    MessageBox() : DialogBase("AlertMsgDialog.csb") {}
+    messageBox() : DialogBase("AlertMsgDialog.csb") {}
 
 private:
     void onEnter() override;

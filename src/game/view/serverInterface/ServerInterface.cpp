@@ -44,6 +44,8 @@ void ServerInterface::start(Request request) {
     socket.initSocket(serverCode().host, serverCode().port,
                       {.onStatus = [this](Socket::Status status) { onStatus(status); },
                        .onData = [this](const Message& message) { callData(ServerReply(message)); }});
+    socket.connect();
+    netstate = CONNECTING;
     curMsg = std::move(request);
     deadline = scheduler().after(replySeconds, [this] { fail(); });
 }
@@ -51,11 +53,12 @@ void ServerInterface::start(Request request) {
 void ServerInterface::onStatus(Socket::Status status) {
     switch (status) {
     case Socket::Status::connected:
+        netstate = CONNECTED;
         return sendMsg();
     case Socket::Status::failure:
         return fail();
     case Socket::Status::closed:
-        isClosing = false;
+        netstate = CLOSE;
         if (!MsgCollect.empty()) {
             start(std::move(MsgCollect.front()));
             MsgCollect.pop_front();
@@ -122,7 +125,7 @@ void ServerInterface::fail() {
 void ServerInterface::closeConnect(std::optional<int> code) {
     const Request ended = std::move(*curMsg);
     curMsg.reset();
-    isClosing = true;
+    netstate = CLOSING;
     deadline.cancel();
     socket.close();
     if (code && ended.onResult && needsAccount(ended.kind))

@@ -43,12 +43,15 @@ public:
     /// A request of the kind that is under way is dropped; any other waits its turn.
     void MsgDoneById(Kind kind, OnResult onResult = {}, Payload payload = {});
     /// No request is under way or waiting.
-    bool isIdle() const { return !curMsg && !isClosing; }
+    bool isIdle() const { return netstate == CLOSE; }
 
     /// From the last reply that held a friend list.
     ServerFriends friendData;
 
 private:
+    /// CLOSING lasts from the end of a request to the report that its connection has closed.
+    enum NetState { CLOSE = 1, CLOSING, CONNECTING, CONNECTED };
+
     struct Request {
         Kind kind;
         OnResult onResult;
@@ -66,8 +69,7 @@ private:
 
     Socket socket;
     std::optional<Request> curMsg;
-    /// From the end of a request to the report that its connection has closed.
-    bool isClosing = false;
+    NetState netstate = CLOSE;
     std::deque<Request> MsgCollect;
     Subscription deadline;
 };

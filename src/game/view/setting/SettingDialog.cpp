@@ -58,8 +58,8 @@ void SettingDialog::answerConfirmationBox() {
             self->sureBtnClick();
     };
     userAccountDataCenter().settingCanelClick = [self] {
-        if (self && self->nameBox().isTouchEnabled())
-            self->showNaming(Naming::offered);
+        if (self)
+            self->canelBtnClick();
     };
 }
 
@@ -92,6 +92,11 @@ void SettingDialog::sureBtnClick() {
     };
     serverinterface().MsgDoneById(ServerInterface::MOTIFYNAME, motifyCallBack,
                                   [nickname] { return nickname; });
+}
+
+void SettingDialog::canelBtnClick() {
+    if (nameBox().isTouchEnabled())
+        showNaming(Naming::offered);
 }
 
 EditBox& SettingDialog::nameBox() const {

@@ -21,6 +21,7 @@ private:
     void showNaming(Naming naming);
     void showNickname(const std::string& nickname);
     void sureBtnClick();
+    void canelBtnClick();
     EditBox& nameBox() const;
 };
 

@@ -55,7 +55,7 @@ void add(const Total& total, int amount) {
 }
 
 void addQuietly(const Total& total, int amount) {
-    sharedManager().saveData(total.entry, held(total) + amount);
+    sharedManager().saveData(total.entry, heldAfter(total, amount));
 }
 
 bool spend(const Total& total, int amount) {

@@ -24,4 +24,6 @@ if(QUILLMORA_DEVELOPMENT)
     target_compile_definitions(quillmora_options INTERFACE QUILLMORA_DEVELOPMENT _GLIBCXX_ASSERTIONS)
     target_compile_options(quillmora_options INTERFACE ${sanitizers})
     target_link_options(quillmora_options INTERFACE ${sanitizers})
+    target_sources(quillmora_options INTERFACE
+                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp>)
 endif()

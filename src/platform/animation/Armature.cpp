@@ -98,10 +98,6 @@ int Armature::movementCount() const {
     return static_cast<int>(data->movements.size());
 }
 
-bool Armature::hasMovement(std::string_view movementName) const {
-    return data->findMovement(movementName) != nullptr;
-}
-
 double Armature::movementLength(std::string_view movementName) const {
     const Movement* found = data->findMovement(movementName);
     return found ? found->length : 0;

@@ -45,7 +45,6 @@ public:
     /// The last one played; empty before the first.
     std::string currentMovement() const;
     int movementCount() const;
-    bool hasMovement(std::string_view movementName) const;
     /// In seconds; 0 for a missing one.
     double movementLength(std::string_view movementName) const;
 

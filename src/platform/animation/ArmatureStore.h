@@ -14,7 +14,6 @@ public:
     std::shared_ptr<const ArmatureData> load(const std::string& file);
     /// Armatures that were made from the file keep its data for as long as they live.
     void unload(const std::string& file) { loaded.erase(file); }
-    bool isLoaded(const std::string& file) const { return loaded.contains(file); }
 
 private:
     std::map<std::string, std::shared_ptr<const ArmatureData>> loaded;

@@ -7,11 +7,6 @@ namespace quillmora {
 
 ColorLayer::ColorLayer(Rgba fill) : ColorLayer(fill, stageSize()) {}
 
-ColorLayer& ColorLayer::setFill(Rgba color) {
-    fill = color;
-    return *this;
-}
-
 void ColorLayer::draw(Canvas& canvas, const DrawState& state) {
     canvas.fill(state.transform, {{}, getContentSize()}, fill * state.tint);
 }

@@ -12,9 +12,6 @@ public:
     explicit ColorLayer(Rgba fill);
     ColorLayer(Rgba fill, Size size) : Node(size), fill(fill) {}
 
-    Rgba getFill() const { return fill; }
-    ColorLayer& setFill(Rgba color);
-
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
     std::unique_ptr<Node> cloneKind() const override { return std::make_unique<ColorLayer>(fill); }

@@ -22,8 +22,6 @@ public:
     /// Mirrors the picture, but not the children.
     Sprite& flipX(bool isFlipped = true);
     Sprite& flipY(bool isFlipped = true);
-    bool isFlippedX() const { return look.flippedX; }
-    bool isFlippedY() const { return look.flippedY; }
     Sprite& setBlend(Blend blend);
     Sprite& setSlice(Slice slice);
     /// Scales the picture into the size without distorting it.

@@ -132,11 +132,6 @@ int DataValue::integerOr(std::string_view field, int absent) const {
     return found ? found->integer() : absent;
 }
 
-double DataValue::numberOr(std::string_view field, double absent) const {
-    const DataValue* const found = find(field);
-    return found ? found->number() : absent;
-}
-
 std::string DataValue::textOr(std::string_view field, std::string_view absent) const {
     const DataValue* const found = find(field);
     return found ? found->text() : std::string(absent);

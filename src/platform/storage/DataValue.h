@@ -21,7 +21,6 @@ public:
     bool isBoolean() const { return std::holds_alternative<bool>(content); }
     bool isNumber() const { return std::holds_alternative<double>(content); }
     bool isText() const { return std::holds_alternative<std::string>(content); }
-    bool isTable() const { return std::holds_alternative<Table>(content); }
 
     bool boolean() const;
     int integer() const;
@@ -48,7 +47,6 @@ public:
 
     bool booleanOr(std::string_view field, bool absent) const;
     int integerOr(std::string_view field, int absent) const;
-    double numberOr(std::string_view field, double absent) const;
     std::string textOr(std::string_view field, std::string_view absent = {}) const;
     /// None when the table lacks the field.
     std::span<const DataValue> itemsOf(std::string_view field) const;

@@ -26,7 +26,6 @@ public:
     /// The handler hears `began`, any `moved`, and then `ended` for a release inside or `cancelled` for
     /// any other end. It replaces an earlier one, and does not itself enable touch.
     Control& setPressHandler(PressHandler handler);
-    bool hasPressHandler() const { return pressHandler != nullptr; }
     /// The touch that the handler is hearing of.
     const Touch& getTouch() const { return latestTouch; }
 

@@ -9,6 +9,7 @@
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/SpeakElves.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Ancestry.h"
 
 #include <utility>
 
@@ -30,12 +31,6 @@ int savedNumber(const std::string& name) {
 /// In the window. A button that pulses or is pressed counts as at rest.
 Vector2D cornerOf(const Node& node) {
     return node.getParent()->convertToWorldSpace(node.rectLD().origin);
-}
-
-bool isInside(const Node* node, const Node& ancestor) {
-    while (node && node != &ancestor)
-        node = node->getParent();
-    return node != nullptr;
 }
 
 } // namespace

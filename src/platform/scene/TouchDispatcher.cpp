@@ -1,20 +1,13 @@
 #include "platform/scene/TouchDispatcher.h"
 
 #include "platform/core/Engine.h"
+#include "platform/scene/Ancestry.h"
 #include "platform/scene/Director.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillmora {
-namespace {
-
-bool isInside(const Node* node, const Node& ancestor) {
-    while (node && node != &ancestor)
-        node = node->getParent();
-    return node != nullptr;
-}
-
-} // namespace
 
 void TouchDispatcher::handle(TouchPhase phase, Vector2D point) {
     touch.previous = std::exchange(touch.location, point);
@@ -55,18 +48,19 @@ void TouchDispatcher::begin() {
         return;
     std::vector<Claim> candidates;
     collect(*director().runningScene(), candidates);
+    std::ranges::reverse(candidates);
 
     const Node* swallower = nullptr;
-    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
-        const Node* node = candidate->node.get();
-        const auto listener = candidate->listener.lock();
+    for (const Claim& candidate : candidates) {
+        const Node* node = candidate.node.get();
+        const auto listener = candidate.listener.lock();
         if (!node || !listener || (swallower && !(listener->watchesChildren && isInside(swallower, *node))))
             continue;
         bool claimed = !listener->began;
         if (listener->began)
             guarded([&] { claimed = listener->began(touch); });
         if (claimed)
-            claims.push_back(*candidate);
+            claims.push_back(candidate);
         if (claimed && listener->swallows && !swallower)
             swallower = node;
     }

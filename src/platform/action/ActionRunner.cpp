@@ -17,7 +17,8 @@ ActionHandle ActionRunner::start(Node& node, TimedAction action) {
 
 void ActionRunner::step() {
     // By index, because callbacks start further actions.
-    for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
+    const std::size_t count = runs.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Run& run = *runs[i];
         if (run.stopped || !run.node.isRunning())
             continue;

@@ -3,13 +3,17 @@
 #include "platform/core/Outline.h"
 #include "platform/render/TextureCache.h"
 
-#include <ranges>
+#include <functional>
 
 namespace quillmora {
 namespace {
 
 auto linesOf(const Outline& parent, std::string_view kind) {
-    return parent.children | std::views::filter([kind](const Outline& line) { return line.kind == kind; });
+    std::vector<std::reference_wrapper<const Outline>> lines;
+    for (const Outline& line : parent.children)
+        if (line.kind == kind)
+            lines.emplace_back(line);
+    return lines;
 }
 
 /// The sheet's names are needed only here; afterwards the skins alone keep its texture.
@@ -49,8 +53,9 @@ void readBones(const Outline& armature, ArmatureData& data) {
                 data.parentsFirst.push_back(bone);
     };
     addCarriedBy(std::nullopt);
-    for (std::size_t i = 0; i < data.parentsFirst.size(); ++i)
-        addCarriedBy(data.parentsFirst[i]);
+    // The list grows while it is walked.
+    for (std::size_t next = 0; next < data.parentsFirst.size();)
+        addCarriedBy(data.parentsFirst[next++]);
     if (data.parentsFirst.size() != data.bones.size())
         armature.fail("a bone carries itself");
 }

@@ -20,7 +20,7 @@ void HostInbox::post(const std::string& name, const std::string& argument) {
 
 void HostInbox::answer(const HostCallback& callback, const std::string& text) {
     if (callback)
-        waiting.push_back([callback, text] { callback(text); });
+        waiting.emplace_back([callback, text] { callback(text); });
 }
 
 void HostInbox::deliver() {

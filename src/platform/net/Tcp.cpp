@@ -74,7 +74,7 @@ struct TcpConnection::Stream : std::enable_shared_from_this<Stream> {
             whileAlive(*this, [this](asio::error_code, const Endpoints& found) { connect(found.begin()); }));
     }
 
-    void connect(Endpoints::const_iterator candidate) {
+    void connect(const Endpoints::const_iterator& candidate) {
         if (candidate == Endpoints::const_iterator()) {
             notify(handlers.onEnd);
             return;

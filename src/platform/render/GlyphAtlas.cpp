@@ -4,6 +4,8 @@
 #include "platform/core/Error.h"
 #include "platform/render/Font.h"
 
+#include <cmath>
+
 namespace quillmora {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr std::size_t mostPages = 4;
 
 /// Sizes that differ by less than a quarter of a pixel share their letters.
 std::uint64_t quarters(double pixels) {
-    return static_cast<std::uint16_t>(pixels * 4 + 0.5);
+    return static_cast<std::uint16_t>(std::lround(pixels * 4));
 }
 
 /// The ink spread by a round pen, inside a clear margin that filtering may reach into.

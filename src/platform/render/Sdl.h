@@ -23,7 +23,7 @@ inline std::shared_ptr<void> startVideo() {
     return {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
 }
 
-inline std::shared_ptr<SDL_Window> openWindow(std::shared_ptr<void> video, int width, int height,
+inline std::shared_ptr<SDL_Window> openWindow(const std::shared_ptr<void>& video, int width, int height,
                                               Uint32 flags) {
     SDL_Window* window = SDL_CreateWindow("Quillmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, flags | SDL_WINDOW_OPENGL);

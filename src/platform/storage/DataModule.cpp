@@ -106,7 +106,8 @@ private:
         DataValue::Table entries;
         for (lua_pushnil(lua.get()); lua_next(lua.get(), -2) != 0; lua_pop(lua.get(), 1)) {
             const std::string key = keyBelowTop(place);
-            entries.push_back(copyTop(place + (depth == 0 ? ' ' : '.') + key, key, depth + 1));
+            entries.push_back(
+                copyTop(fmt::format("{}{}{}", place, depth == 0 ? ' ' : '.', key), key, depth + 1));
         }
         return entries;
     }

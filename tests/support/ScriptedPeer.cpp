@@ -25,7 +25,8 @@ bool ScriptedPeer::runUntil(Harness& game, const std::function<bool()>& conditio
 }
 
 void ScriptedPeer::accept(TcpConnection connection) {
-    Client& client = clients.emplace_back(Client{std::make_unique<TcpConnection>(std::move(connection))});
+    Client& client = clients.emplace_back();
+    client.connection = std::make_unique<TcpConnection>(std::move(connection));
     client.connection->receive({.onData = [this, &client](std::string_view bytes) {
         client.received += bytes;
         if (script)

@@ -39,7 +39,6 @@ std::string writableFolder() {
         base = std::filesystem::path(variable("HOME")) / ".local/share";
     if (!base.is_absolute())
         throw Error("there is nowhere to save: neither XDG_DATA_HOME nor HOME names a folder");
-    std::filesystem::create_directories(base / "quillmora");
     return base / "quillmora/";
 }
 

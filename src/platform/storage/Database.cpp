@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace quillmora {
 namespace {
 
@@ -14,15 +16,30 @@ Database::Row currentRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// SQLite would make a log beside the file, unless it is told that the file never changes. A log that
+/// is there holds the last commits, and must be read.
+std::string readOnlyUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path)
+        uri += fmt::format("%{:02x}", static_cast<unsigned char>(letter));
+    return uri + (std::filesystem::exists(path + "-wal") ? "?vfs=unix-none" : "?immutable=1");
+}
+
 } // namespace
 
-Database::Database(std::string file) : path(std::move(file)), connection(nullptr, sqlite3_close) {
+Database::Database(std::string file, Access access)
+    : path(std::move(file)), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
+    const int status = access == Access::readWrite
+                           ? sqlite3_open(path.c_str(), &opened)
+                           : sqlite3_open_v2(readOnlyUri(path).c_str(), &opened,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     check(status);
-    // With a write-ahead log a commit is atomic without waiting for the disk, so it costs no frame.
     run("PRAGMA locking_mode = EXCLUSIVE");
+    if (access == Access::readOnly)
+        return;
+    // With a write-ahead log a commit is atomic without waiting for the disk, so it costs no frame.
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
 }

@@ -21,7 +21,10 @@ public:
     /// Each column as text; NULL is the empty text.
     using Row = std::vector<std::string>;
 
-    explicit Database(std::string path);
+    enum class Access { readWrite, readOnly };
+
+    /// Reading only needs no right or room to write, not even beside the file.
+    explicit Database(std::string path, Access access = Access::readWrite);
 
     /// Runs one statement. Values reach it only through `bound`, one for each "?".
     std::vector<Row> run(const char* statement, std::initializer_list<std::string_view> bound = {});

@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 class KeyValueStore::FolderLock {
 public:
     explicit FolderLock(const std::string& folder) {
-        std::error_code reportedBelow;
-        fs::create_directories(folder, reportedBelow);
         descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0)
             throw Error("cannot open the save folder {}", folder);
@@ -34,8 +32,13 @@ private:
     int descriptor = -1;
 };
 
-KeyValueStore::KeyValueStore()
-    : path(device().writablePath + fileName), lock(std::make_unique<FolderLock>(device().writablePath)) {
+KeyValueStore::KeyValueStore() : folder(device().writablePath), path(folder + fileName) {
+    std::error_code reason;
+    if (fs::create_directories(folder, reason); reason) {
+        logError("the save folder {} cannot be made: {}", folder, reason.message());
+        return;
+    }
+    lock = std::make_unique<FolderLock>(folder);
     if (!fs::exists(path))
         return;
     try {
@@ -66,8 +69,10 @@ void KeyValueStore::flush() {
     if (unflushed.empty())
         return;
     try {
+        if (!lock)
+            throw Error("there is no folder {}", folder);
         if (!database)
-            open();
+            database = std::make_unique<Database>(path);
         database->transaction([this] {
             database->run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
             for (const std::string& key : unflushed)
@@ -76,30 +81,29 @@ void KeyValueStore::flush() {
         unflushed.clear();
     } catch (const Error& error) {
         logError("the save could not be written: {}", error.what());
+        // It may have been opened while it could only be read.
+        database.reset();
     }
 }
 
-void KeyValueStore::open() {
-    database = std::make_unique<Database>(path);
-}
-
 void KeyValueStore::load() {
-    open();
-    database->checkIntegrity();
+    Database saved(path, Database::Access::readOnly);
+    saved.checkIntegrity();
     // A process killed during its first flush leaves a file without the table.
-    if (database->run("SELECT name FROM sqlite_schema WHERE name = 'entries'").empty())
+    if (saved.run("SELECT name FROM sqlite_schema WHERE name = 'entries'").empty())
         return;
-    for (Database::Row& row : database->run("SELECT key, value FROM entries"))
+    for (Database::Row& row : saved.run("SELECT key, value FROM entries"))
         values[row[0]] = std::move(row[1]);
 }
 
 void KeyValueStore::moveAside() {
-    database.reset();
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
-    fs::rename(path, aside);
-    if (fs::exists(path + "-wal"))
+    std::error_code reason;
+    if (fs::rename(path, aside, reason); reason)
+        logError("the damaged save cannot be moved: {}", reason.message());
+    else if (fs::exists(path + "-wal"))
         fs::rename(path + "-wal", aside + "-wal");
 }
 

@@ -24,7 +24,8 @@ public:
     /// In the writable folder. The names of its log and of damaged copies begin the same.
     static constexpr const char* fileName = "save.db";
 
-    /// A damaged file is moved aside and the store starts empty. Throws SaveInUse.
+    /// A damaged file is moved aside and the store starts empty. A folder that cannot be written only
+    /// makes the flushes fail. Throws SaveInUse, or an error for a save that is there and cannot be read.
     KeyValueStore();
     ~KeyValueStore();
 
@@ -36,13 +37,14 @@ public:
 private:
     class FolderLock;
 
-    void open();
     void load();
     void moveAside();
 
+    std::string folder;
     std::string path;
+    /// Null when the folder could not be made.
     std::unique_ptr<FolderLock> lock;
-    /// Null until there is a file to read or something to write.
+    /// Null until there is something to write.
     std::unique_ptr<Database> database;
     std::map<std::string, std::string> values;
     std::set<std::string> unflushed;

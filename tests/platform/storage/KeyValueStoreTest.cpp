@@ -4,6 +4,7 @@
 #include "support/Fixture.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -71,6 +72,56 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedAndTriedAgain) {
     restartEngine();
     EXPECT_EQ(keyValueStore().getString("early"), "1");
     EXPECT_EQ(keyValueStore().getString("late"), "2");
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlyFolderIsReadAndWrittenOnceItCanBe) {
+    namespace fs = std::filesystem;
+    const std::string afterKill = writablePath() + "after kill?/";
+    const std::string afterExit = writablePath() + "after exit/";
+    device().writablePath = afterExit;
+    {
+        KeyValueStore store;
+        store.setString("old", "1");
+        store.flush();
+        fs::copy(afterExit, afterKill);
+    }
+    const auto allow = [](const std::string& folder, int rights) {
+        for (const auto& file : fs::directory_iterator(folder))
+            fs::permissions(file, fs::perms(rights));
+        fs::permissions(folder, fs::perms(rights));
+    };
+    fs::permissions(writablePath(), fs::perms::all);
+
+    for (const std::string& folder : {afterKill, afterExit}) {
+        device().writablePath = folder;
+        allow(folder, 0555);
+        {
+            // Root may write anywhere; for anyone else this does nothing.
+            constexpr uid_t nobody = 65534;
+            std::ignore = seteuid(nobody);
+            KeyValueStore store;
+            EXPECT_EQ(store.getString("old"), "1");
+            store.setString("new", "2");
+            store.flush();
+            ASSERT_EQ(seteuid(getuid()), 0);
+            EXPECT_EQ(takeErrors().size(), 1U);
+            allow(folder, 0755);
+        }
+        const KeyValueStore store;
+        EXPECT_EQ(store.getString("old"), "1");
+        EXPECT_EQ(store.getString("new"), "2");
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeIsLoggedAndTheValuesAreKept) {
+    writeFile(writablePath() + "file", "");
+    device().writablePath += "file/folder/";
+    {
+        KeyValueStore store;
+        store.setString("key", "1");
+        EXPECT_EQ(store.getString("key"), "1");
+    }
+    EXPECT_EQ(takeErrors().size(), 2U);
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {

@@ -6,7 +6,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 lua5.4 libcurl)
+                  sdl2 SDL2_image SDL2_ttf SDL2_mixer libmpg123 sqlite3 lua5.4 libcurl)
 
 configure_file(src/game/const/BuildSettings.h.in generated/game/const/BuildSettings.h)
 target_include_directories(quillmora_options INTERFACE ${PROJECT_BINARY_DIR}/generated)

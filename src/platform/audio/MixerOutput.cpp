@@ -1,8 +1,10 @@
 #include "platform/audio/MixerOutput.h"
 
+#include "platform/audio/Samples.h"
+#include "platform/core/Workers.h"
+#include "platform/render/Sdl.h"
 #include "platform/storage/Files.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 namespace quillmora {
 namespace {
 
-constexpr int sampleRate = 44100;
 /// About 12 ms, so that a sound follows the finger.
 constexpr int bufferFrames = 512;
 /// With all of them busy, a new effect takes the place of the oldest.
@@ -23,40 +24,34 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// Mix_LoadWAV would leave a file open whose format it does not know.
-Mix_Chunk* loadChunk(const char* path) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
-    return file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
-}
-
-/// Decoded or opened files by name. One that failed stays as null, so that it is reported once.
-template <class Sound, Sound* (*load)(const char*), void (*release)(Sound*)>
+/// What was made of each file. One that failed stays as null, so that it is reported once.
+template <class Sound>
 class SoundCache {
 public:
-    Sound* get(const std::string& file) {
-        const auto [entry, isNew] = sounds.try_emplace(file, nullptr, release);
+    template <class Loader>
+    Sound* get(const std::string& file, Loader load) {
+        const auto [entry, isNew] = sounds.try_emplace(file);
         if (isNew)
-            guarded([&, &sound = entry->second] { sound.reset(files().load(file, loadOrThrow)); });
+            guarded([&, &sound = entry->second] { sound = files().load(file, load); });
         return entry->second.get();
     }
+    bool contains(const std::string& file) const { return sounds.contains(file); }
     void drop(const std::string& file) { sounds.erase(file); }
     void clear() { sounds.clear(); }
 
 private:
-    static Sound* loadOrThrow(const std::string& path) {
-        if (Sound* sound = load(path.c_str()))
-            return sound;
-        throw Error("cannot load {}: {}", path, Mix_GetError());
-    }
-
-    std::map<std::string, std::unique_ptr<Sound, void (*)(Sound*)>> sounds;
+    std::map<std::string, std::shared_ptr<Sound>> sounds;
 };
+
+std::shared_ptr<Mix_Music> openTrack(const std::string& path) {
+    return ownOrFail(Mix_LoadMUS(path.c_str()), Mix_FreeMusic, "load " + path);
+}
 
 class MixerOutput final : public AudioOutput {
 public:
     MixerOutput() {
         audible = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) == 0;
+                  Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
         if (audible)
             Mix_AllocateChannels(channelCount);
         else
@@ -74,7 +69,7 @@ public:
 
     void playMusic(const std::string& file, bool loop) override {
         stopMusic();
-        if (Mix_Music* track = audible ? tracks.get(file) : nullptr)
+        if (Mix_Music* track = audible ? tracks.get(file, openTrack) : nullptr)
             Mix_PlayMusic(track, loop ? -1 : 1);
     }
     void stopMusic() override { Mix_HaltMusic(); }
@@ -84,14 +79,14 @@ public:
     bool isAudible() const override { return audible; }
     void preloadMusic(const std::string& file) override {
         if (audible)
-            tracks.get(file);
+            tracks.get(file, openTrack);
     }
     void unloadMusic() override { tracks.clear(); }
     void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
     SoundId playEffect(const std::string& file, bool loop) override {
         const SoundId id{++lastId};
-        if (Mix_Chunk* chunk = audible ? chunks.get(file) : nullptr) {
+        if (Mix_Chunk* chunk = audible ? chunkOf(file) : nullptr) {
             const int idle = Mix_GroupAvailable(-1);
             const int channel = idle >= 0 ? idle : Mix_GroupOldest(-1);
             if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0)
@@ -113,20 +108,47 @@ public:
             Mix_Volume(*channel, mixerVolume(volume));
     }
     void preloadEffect(const std::string& file) override {
-        if (audible)
-            chunks.get(file);
+        if (!audible || chunks.contains(file))
+            return;
+        if (const std::vector<std::string> copies = files().findAll(file); !copies.empty())
+            samplesOf(copies.front());
     }
-    void unloadEffect(const std::string& file) override { chunks.drop(file); }
+    void unloadEffect(const std::string& file) override {
+        chunks.drop(file);
+        for (const std::string& path : files().findAll(file))
+            decoded.erase(path);
+    }
 
 private:
+    Pending<Samples> samplesOf(const std::string& path) {
+        Pending<Samples>& samples = decoded[path];
+        if (!samples)
+            samples = decoder.begin([path] { return decodeMp3(path); });
+        return samples;
+    }
+
+    Mix_Chunk* chunkOf(const std::string& file) {
+        return chunks.get(file, [this](const std::string& path) {
+            const Pending<Samples> samples = samplesOf(path);
+            // The mixer only reads them.
+            auto* bytes = const_cast<std::uint8_t*>(samples->get().data());
+            return ownOrFail(
+                Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples->get().size())),
+                [samples](Mix_Chunk* ended) { Mix_FreeChunk(ended); }, "load " + path);
+        });
+    }
+
     std::optional<int> channelOf(SoundId id) const {
         const auto channel = static_cast<int>(std::ranges::find(owners, id) - owners.begin());
         return channel < channelCount && Mix_Playing(channel) ? std::optional(channel) : std::nullopt;
     }
 
     bool audible = false;
-    SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> tracks;
-    SoundCache<Mix_Chunk, loadChunk, Mix_FreeChunk> chunks;
+    Workers decoder{1};
+    /// By whole path.
+    std::map<std::string, Pending<Samples>> decoded;
+    SoundCache<Mix_Music> tracks;
+    SoundCache<Mix_Chunk> chunks;
     /// The effect last started on each channel.
     std::array<SoundId, channelCount> owners{};
     int lastId = 0;

@@ -23,6 +23,7 @@ protected:
 TEST_F(MixerOutputTest, PlaysMusicAndEffectsToTheirEnd) {
     const auto output = openWithDriver("dummy");
     output->playMusic(music, true);
+    output->preloadEffect(click);
     const SoundId once = output->playEffect(click, false);
     const SoundId looping = output->playEffect(click, true);
     for (int waits = 0; waits < 1000 && output->isEffectPlaying(once); ++waits)
@@ -48,6 +49,7 @@ TEST_F(MixerOutputTest, AMissingFileIsLoggedOnceAndABadUpdateFallsBack) {
 
     writeFile(writablePath() + click, "not a sound");
     files().setSearchPaths({writablePath(), environment().packagePath + "res/"});
+    output->preloadEffect(click);
     EXPECT_TRUE(output->isEffectPlaying(output->playEffect(click, true)));
     EXPECT_EQ(takeErrors().size(), 1U);
 }

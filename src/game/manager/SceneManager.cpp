@@ -9,6 +9,8 @@ namespace quillmora {
 
 void SceneManager::changeScene(std::string_view path, const std::any& param, double fadeSeconds) {
     std::unique_ptr<BaseScene> scene = scenes.make(path, param);
+    // Or the backdrops of all the scenes ever visited would stay in memory.
+    renmoveCache();
     dialogManager().forgetOpenDialogs();
     current = *scene;
     currentPath = path;

@@ -7,8 +7,6 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/EditBox.h"
 
-#include <SDL_image.h>
-
 #include <thread>
 
 namespace quillmora {
@@ -89,16 +87,14 @@ void Window::run(const Handlers& handlers) {
             Engine::current().step();
         if (!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED))
             guarded([this] { renderer.present(); });
+        tell(handlers.onFrameShown);
         lastFrame = frame;
         std::this_thread::sleep_until(frame + Seconds(stepSeconds));
     }
 }
 
 void Window::showIcon() {
-    const auto decode = [](const std::string& path) {
-        return ownOrFail(IMG_Load(path.c_str()), SDL_FreeSurface, "decode " + path);
-    };
-    guarded([&] { SDL_SetWindowIcon(window.get(), files().load(iconFile, decode).get()); });
+    guarded([&] { SDL_SetWindowIcon(window.get(), files().load(iconFile, decodePicture).get()); });
 }
 
 void Window::handle(const SDL_Event& event, const Handlers& handlers) {

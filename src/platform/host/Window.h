@@ -15,6 +15,7 @@ public:
     struct Handlers {
         Callback onEscape;
         Callback onFocusLost;
+        Callback onFrameShown;
         /// Asked after every frame; true ends the loop, as closing the window does.
         std::function<bool()> wantsToQuit;
     };

@@ -60,7 +60,7 @@ GlyphAtlas::Glyph GlyphAtlas::place(const Bitmap& bitmap, Vector2D corner) {
         nextLeft = rowHeight = 0;
     }
     if (pages.empty() || rowTop + bitmap.height > pageSide) {
-        pages.push_back(std::make_unique<Texture>(Bitmap(pageSide, pageSide)));
+        pages.push_back(std::make_unique<Texture>(Size{pageSide, pageSide}));
         nextLeft = rowTop = rowHeight = 0;
     }
     pages.back()->paste(bitmap, nextLeft, rowTop);

@@ -1,36 +1,67 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/CardTexture.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Label.h"
-#include "platform/render/Sdl.h"
 #include "platform/scene/Director.h"
+
+#include <SDL_image.h>
+#include <malloc.h>
+
+#include <utility>
 
 namespace quillmora {
 namespace {
+
+using Vertices = std::span<const Canvas::Vertex>;
+
+constexpr unsigned decoderCount = 4;
+/// In each frame, for textures that no frame has shown yet.
+constexpr std::chrono::milliseconds sendingTime{2};
 
 int nearest(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-SDL_BlendMode premultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+/// Left to itself the allocator keeps the room of freed pictures, which comes to some 50 MiB.
+void giveLargeBlocksBack() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
-/// Premultiplied, so that filtering takes no colour from transparent neighbours.
-void sendRows(SDL_Texture* target, const Bitmap& bitmap, int firstRow, int rowEnd, bool grey) {
-    std::vector<Rgba> rows(bitmap.pixels.begin() + firstRow * bitmap.width,
-                           bitmap.pixels.begin() + rowEnd * bitmap.width);
-    for (Rgba& pixel : rows) {
-        if (grey)
-            pixel = greyed(pixel);
-        if (pixel.a != 255)
-            pixel = pixel * Rgba{pixel.a, pixel.a, pixel.a};
+Vertices verticesOf(const Canvas::Batch& batch, const Canvas& canvas) {
+    return Vertices(canvas.getVertices()).subspan(batch.firstVertex, batch.vertexCount);
+}
+
+/// The pixels that the triangles show, and those beside them that filtering reaches.
+SDL_Rect areaShown(Vertices vertices, Size texture) {
+    const auto [left, right] = std::ranges::minmax(vertices, {}, &Canvas::Vertex::u);
+    const auto [top, bottom] = std::ranges::minmax(vertices, {}, &Canvas::Vertex::v);
+    const auto edge = [](double share, double side, int margin) {
+        return std::clamp(nearest(share * side) + margin, 0, nearest(side));
+    };
+    const int x = edge(left.u, texture.width, -1);
+    const int y = edge(top.v, texture.height, -1);
+    return {x, y, edge(right.u, texture.width, 1) - x, edge(bottom.v, texture.height, 1) - y};
+}
+
+void drawTriangles(SDL_Renderer* backend, SDL_Texture* texture, Vertices vertices) {
+    const Canvas::Vertex& first = vertices.front();
+    constexpr int stride = sizeof(Canvas::Vertex);
+    SDL_RenderGeometryRaw(backend, texture, &first.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.u, stride,
+                          static_cast<int>(vertices.size()), nullptr, 0, 0);
+}
+
+void drawGrey(SDL_Renderer* backend, CardTexture& texture, Size size, Vertices vertices) {
+    const auto& [area, patch] = texture.greyPatch(areaShown(vertices, size));
+    std::vector moved(vertices.begin(), vertices.end());
+    for (Canvas::Vertex& vertex : moved) {
+        vertex.u = static_cast<float>((vertex.u * size.width - area.x) / area.w);
+        vertex.v = static_cast<float>((vertex.v * size.height - area.y) / area.h);
     }
-    const SDL_Rect area{0, firstRow, bitmap.width, rowEnd - firstRow};
-    SDL_UpdateTexture(target, &area, rows.data(), bitmap.width * 4);
+    drawTriangles(backend, patch.get(), moved);
 }
 
 /// Each edge is rounded by itself, so that clips that touch neither overlap nor part.
@@ -51,7 +82,10 @@ void drawStage(Canvas& canvas, double pixelScale) {
     canvas.fill({}, {{}, stageSize()}, {0, 0, 0, Rgba::channel(255 * director().darkness())});
 }
 
-Renderer::Renderer(std::shared_ptr<SDL_Window> window) {
+Renderer::Renderer(std::shared_ptr<SDL_Window> window) : decoders(std::make_unique<Workers>(decoderCount)) {
+    giveLargeBlocksBack();
+    // Before the decoders could do it all at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     backend = ownOrFail(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
@@ -59,6 +93,8 @@ Renderer::Renderer(std::shared_ptr<SDL_Window> window) {
     if (SDL_SetRenderDrawBlendMode(backend.get(), premultipliedBlend()) != 0)
         throw Error("the graphics driver cannot blend: {}", SDL_GetError());
 }
+
+Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -77,16 +113,39 @@ void Renderer::present() {
 
 Bitmap Renderer::capture(double pixelScale) {
     const Size pixels{stageSize().width * pixelScale, stageSize().height * pixelScale};
-    Bitmap picture(nearest(pixels.width), nearest(pixels.height));
-    const auto target = makeTexture(picture.width, picture.height, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetRenderTarget(backend.get(), target.get());
-    render({{}, pixels});
-    const int status = SDL_RenderReadPixels(backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                            picture.pixels.data(), picture.width * 4);
-    SDL_SetRenderTarget(backend.get(), nullptr);
-    if (status != 0)
-        throw Error("cannot capture the screen: {}", SDL_GetError());
-    return picture;
+    return drawAside(backend, nearest(pixels.width), nearest(pixels.height), [&] { render({{}, pixels}); });
+}
+
+void Renderer::upload(Texture& texture) {
+    uploadSoon(texture);
+    texture.onCard->send();
+    for (Texture::Patch& patch : std::exchange(texture.unsent, {}))
+        texture.onCard->paste(std::move(patch.bitmap), patch.left, patch.top);
+}
+
+void Renderer::uploadSoon(Texture& texture) {
+    if (texture.onCard)
+        return;
+    texture.onCard = texture.path.empty() ? std::make_shared<CardTexture>(backend, texture.size)
+                                          : std::make_shared<CardTexture>(backend, texture.path, *decoders);
+    onTheirWay.push_back(texture.onCard);
+}
+
+void Renderer::prepare(const Canvas& drawList) {
+    const Clock::time_point began = Clock::now();
+    for (const Canvas::Batch& batch : drawList.getBatches()) {
+        if (!batch.texture)
+            continue;
+        guarded([&] { upload(*batch.texture); });
+        if (CardTexture& onCard = *batch.texture->onCard; batch.grey && onCard.get())
+            onCard.greyPatch(areaShown(verticesOf(batch, drawList), batch.texture->size));
+    }
+    std::erase_if(onTheirWay, [began](const std::weak_ptr<CardTexture>& wanted) {
+        const auto texture = wanted.lock();
+        if (texture && texture->isDecoded() && Clock::now() - began < sendingTime)
+            guarded([&] { texture->send(); });
+        return !texture || texture->isSent();
+    });
 }
 
 void Renderer::render(const Rect& viewport) {
@@ -94,6 +153,7 @@ void Renderer::render(const Rect& viewport) {
     drawStage(canvas, pixelScale);
     if (statisticsShown)
         drawStatistics();
+    prepare(canvas);
 
     const SDL_Rect shown{nearest(viewport.left()), nearest(viewport.bottom()), nearest(viewport.size.width),
                          nearest(viewport.size.height)};
@@ -105,13 +165,19 @@ void Renderer::render(const Rect& viewport) {
         if (SDL_RectEmpty(&scissor))
             continue;
         SDL_RenderSetClipRect(backend.get(), &scissor);
-        const Canvas::Vertex& first = canvas.getVertices()[batch.firstVertex];
-        constexpr int stride = sizeof(Canvas::Vertex);
-        SDL_RenderGeometryRaw(backend.get(), batch.texture ? uploaded(*batch.texture, batch.grey) : nullptr,
-                              &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
-                              &first.u, stride, batch.vertexCount, nullptr, 0, 0);
+        draw(batch);
     }
     SDL_RenderSetClipRect(backend.get(), nullptr);
+}
+
+void Renderer::draw(const Canvas::Batch& batch) {
+    if (!batch.texture)
+        return drawTriangles(backend.get(), nullptr, verticesOf(batch, canvas));
+    CardTexture& onCard = *batch.texture->onCard;
+    if (onCard.get() && batch.grey)
+        drawGrey(backend.get(), onCard, batch.texture->size, verticesOf(batch, canvas));
+    else if (onCard.get())
+        drawTriangles(backend.get(), onCard.get(), verticesOf(batch, canvas));
 }
 
 void Renderer::drawStatistics() {
@@ -130,32 +196,6 @@ void Renderer::countFrame() {
     frameRate = countedFrames / counted.count();
     countedFrames = 0;
     countingSince = Clock::now();
-}
-
-SDL_Texture* Renderer::uploaded(Texture& texture, bool grey) {
-    std::shared_ptr<void>& copy = grey ? texture.uploadedGrey : texture.uploaded;
-    if (!copy) {
-        const Bitmap decoded = texture.path.empty() ? Bitmap() : Bitmap::load(texture.path);
-        const Bitmap& source = texture.path.empty() ? texture.bitmap : decoded;
-        const auto made = makeTexture(source.width, source.height, SDL_TEXTUREACCESS_STATIC);
-        sendRows(made.get(), source, 0, source.height, grey);
-        copy = made;
-    }
-    auto* onCard = static_cast<SDL_Texture*>(copy.get());
-    if (!grey && texture.firstStaleRow < texture.staleRowEnd) {
-        sendRows(onCard, texture.bitmap, texture.firstStaleRow, texture.staleRowEnd, false);
-        texture.firstStaleRow = texture.staleRowEnd = 0;
-    }
-    return onCard;
-}
-
-std::shared_ptr<SDL_Texture> Renderer::makeTexture(int width, int height, int access) const {
-    auto texture = ownOrFail(
-        SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32, access, width, height),
-        [owner = backend](SDL_Texture* ended) { SDL_DestroyTexture(ended); }, "make a texture");
-    SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 } // namespace quillmora

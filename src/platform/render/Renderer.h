@@ -6,10 +6,11 @@
 #include <chrono>
 
 struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace quillmora {
+
+class Workers;
 
 /// Empties the canvas and fills it with the running scene and the director's fade.
 void drawStage(Canvas& canvas, double pixelScale = 1);
@@ -18,6 +19,7 @@ void drawStage(Canvas& canvas, double pixelScale = 1);
 class Renderer {
 public:
     explicit Renderer(std::shared_ptr<SDL_Window> window);
+    ~Renderer();
     /// One that needs no display, and only captures.
     static std::unique_ptr<Renderer> offscreen();
 
@@ -29,12 +31,14 @@ public:
     void captureScreen(const std::string& path) { capture().save(path); }
 
     /// Decodes the texture and sends it to the card, unless it is there.
-    void upload(Texture& texture) { uploaded(texture, false); }
+    void upload(Texture& texture);
+    /// The same in the background. A frame that shows the texture waits for it.
+    void uploadSoon(Texture& texture);
+    /// Sends the card all that the draw list needs and it lacks, and a little of what is due later.
+    void prepare(const Canvas& drawList);
 
     /// Frames a second, draw calls and triangles, in the bottom left corner.
     void showStatistics(bool isShown) { statisticsShown = isShown; }
-    /// Of the last frame.
-    int drawCalls() const { return canvas.drawCalls(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -42,11 +46,12 @@ private:
     void render(const Rect& viewport);
     void drawStatistics();
     void countFrame();
-    SDL_Texture* uploaded(Texture& texture, bool grey);
-    std::shared_ptr<SDL_Texture> makeTexture(int width, int height, int access) const;
+    void draw(const Canvas::Batch& batch);
 
     /// Every uploaded texture holds it too, and it holds the window, so they may end in any order.
     std::shared_ptr<SDL_Renderer> backend;
+    std::unique_ptr<Workers> decoders;
+    std::vector<std::weak_ptr<CardTexture>> onTheirWay;
     Canvas canvas{{}};
     bool statisticsShown = false;
     Clock::time_point countingSince = Clock::now();

@@ -16,6 +16,9 @@ std::shared_ptr<T> ownOrFail(T* made, Deleter deleter, std::string_view attempt)
     return {made, std::move(deleter)};
 }
 
+/// The picture file at a whole path, in the order of `Rgba` and with no gap between its rows.
+std::shared_ptr<SDL_Surface> decodePicture(const std::string& path);
+
 /// Video runs for as long as the result is held.
 inline std::shared_ptr<void> startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

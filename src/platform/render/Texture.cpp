@@ -42,13 +42,18 @@ Size readPictureSize(const std::string& path) {
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+std::shared_ptr<SDL_Surface> decodePicture(const std::string& path) {
+    auto stored = ownOrFail(IMG_Load(path.c_str()), SDL_FreeSurface, "decode " + path);
+    if (stored->format->format == SDL_PIXELFORMAT_RGBA32)
+        return stored;
+    return ownOrFail(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface,
+                     "convert " + path);
+}
+
 Bitmap Bitmap::load(const std::string& path) {
-    const auto stored = ownOrFail(IMG_Load(path.c_str()), SDL_FreeSurface, "decode " + path);
-    const auto surface = ownOrFail(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                                   SDL_FreeSurface, "convert " + path);
+    const auto surface = decodePicture(path);
     Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4);
+    std::copy_n(static_cast<const Rgba*>(surface->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
     return bitmap;
 }
 
@@ -64,15 +69,5 @@ void Bitmap::save(const std::string& path) const {
 }
 
 Texture::Texture(std::string path) : path(std::move(path)), size(readPictureSize(this->path)) {}
-
-Texture::Texture(Bitmap bitmap) : size(bitmap.width, bitmap.height), bitmap(std::move(bitmap)) {}
-
-void Texture::paste(const Bitmap& patch, int left, int top) {
-    for (int y = 0; y < patch.height; ++y)
-        std::copy_n(patch.pixels.begin() + y * patch.width, patch.width, &bitmap.at(left, top + y));
-    firstStaleRow = firstStaleRow < staleRowEnd ? std::min(firstStaleRow, top) : top;
-    staleRowEnd = std::max(staleRowEnd, top + patch.height);
-    uploadedGrey.reset();
-}
 
 } // namespace quillmora

@@ -27,31 +27,35 @@ struct Bitmap {
     Rgba at(int x, int y) const { return pixels[y * width + x]; }
 };
 
-/// A picture that can be drawn. One from a file keeps no pixels in memory, and is not decoded until
+class CardTexture;
+
+/// A picture that can be drawn. It keeps no pixels in memory, and one from a file is not decoded until
 /// a renderer asks for it.
 class Texture {
 public:
     /// Reads only the header of the PNG at this whole path.
     explicit Texture(std::string path);
-    explicit Texture(Bitmap bitmap);
+    /// Clear all over.
+    explicit Texture(Size pixels) : size(pixels) {}
 
     /// In pixels.
     Size getSize() const { return size; }
-    /// Paints over part of a texture that was made from a bitmap.
-    void paste(const Bitmap& patch, int left, int top);
+    /// Paints over part of a texture that began clear.
+    void paste(Bitmap patch, int left, int top) { unsent.push_back({std::move(patch), left, top}); }
 
 private:
     friend class Renderer;
 
+    struct Patch {
+        Bitmap bitmap;
+        int left = 0;
+        int top = 0;
+    };
+
     std::string path;
     Size size;
-    Bitmap bitmap;
-    /// The rows that were painted since the last upload.
-    int firstStaleRow = 0;
-    int staleRowEnd = 0;
-    /// The renderer's copies.
-    std::shared_ptr<void> uploaded;
-    std::shared_ptr<void> uploadedGrey;
+    std::vector<Patch> unsent;
+    std::shared_ptr<CardTexture> onCard;
 };
 
 } // namespace quillmora

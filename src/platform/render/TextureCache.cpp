@@ -36,7 +36,11 @@ std::vector<SpriteFrame> readSheetIndex(const std::string& path) {
 
 std::shared_ptr<Texture> readTexture(const std::string& path) {
     auto texture = std::make_shared<Texture>(path);
-    if (Renderer* renderer = environment().renderer)
+    Renderer* renderer = environment().renderer;
+    if (renderer && path.starts_with(environment().packagePath))
+        renderer->uploadSoon(*texture);
+    // An updated picture must show its damage now, while the package's can still take its place.
+    else if (renderer)
         renderer->upload(*texture);
     return texture;
 }

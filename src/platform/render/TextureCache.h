@@ -8,8 +8,8 @@
 
 namespace quillmora {
 
-/// Finds pictures by name. With a renderer a texture is uploaded as it is loaded, so loading early
-/// saves a stutter later; without one nothing is decoded.
+/// Finds pictures by name. With a renderer a texture is decoded in the background as it is loaded, so loading
+/// early saves a stutter later; without one nothing is decoded.
 class TextureCache {
 public:
     /// Loads a sheet, unless it is loaded. A missing or damaged one is an error.

@@ -2,6 +2,7 @@
 #include "platform/render/ColorLayer.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LoadingBar.h"
@@ -149,6 +150,16 @@ TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallOnlyWhereThatCannotShow) {
     scene.add<Sprite>(picture).setPosition({100, 100});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_NE(colorsAt({{105, 105}})[0], black);
+}
+
+TEST_F(DrawingTest, AFrameOfASheetTurnsGreyByItself) {
+    addFile("quarters.plist",
+            "sheet size=40,40\n  frame green rect=20,0,20,20\n  frame blue rect=0,20,20,20\n");
+    textureCache().addSpriteFrames("quarters.plist", addQuarters());
+    scene.add<Sprite>("green").setGrey(true).setPosition({100, 100});
+    scene.add<Sprite>("green").setPosition({200, 100});
+    scene.add<Sprite>("blue").setGrey(true).setPosition({300, 100});
+    EXPECT_EQ(colorsAt({{100, 100}, {200, 100}, {300, 100}}), (Colors{greyed(green), green, greyed(blue)}));
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "platform/render/CardTexture.h"
+
+#include "platform/render/Canvas.h"
+
+#include <utility>
+
+namespace quillmora {
+namespace {
+
+void premultiply(std::span<Rgba> pixels) {
+    for (Rgba& pixel : pixels)
+        if (pixel.a != 255)
+            pixel = pixel.a == 0 ? Rgba{0, 0, 0, 0} : pixel * Rgba{pixel.a, pixel.a, pixel.a};
+}
+
+std::shared_ptr<SDL_Surface> decodeForCard(const std::string& path) {
+    auto picture = decodePicture(path);
+    premultiply({static_cast<Rgba*>(picture->pixels), static_cast<std::size_t>(picture->w) * picture->h});
+    return picture;
+}
+
+std::shared_ptr<SDL_Texture> makeTexture(const std::shared_ptr<SDL_Renderer>& backend, int width, int height,
+                                         SDL_TextureAccess access) {
+    auto texture = ownOrFail(
+        SDL_CreateTexture(backend.get(), SDL_PIXELFORMAT_RGBA32, access, width, height),
+        [backend](SDL_Texture* ended) { SDL_DestroyTexture(ended); }, "make a texture");
+    SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::shared_ptr<SDL_Texture> textureOf(const std::shared_ptr<SDL_Renderer>& backend, int width, int height,
+                                       const void* pixels) {
+    auto texture = makeTexture(backend, width, height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, width * 4);
+    return texture;
+}
+
+std::shared_ptr<SDL_Texture> textureOf(const std::shared_ptr<SDL_Renderer>& backend, const Bitmap& bitmap) {
+    return textureOf(backend, bitmap.width, bitmap.height, bitmap.pixels.data());
+}
+
+} // namespace
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, const std::string& path, Workers& decoders)
+    : backend(std::move(backend)), decoding(decoders.begin([path] { return decodeForCard(path); })) {}
+
+CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, Size pixels)
+    : backend(std::move(backend)),
+      texture(textureOf(this->backend, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)})) {}
+
+void CardTexture::send() {
+    if (const auto pending = std::exchange(decoding, {})) {
+        const SDL_Surface& picture = *pending->get();
+        texture = textureOf(backend, picture.w, picture.h, picture.pixels);
+    }
+}
+
+void CardTexture::paste(Bitmap patch, int left, int top) {
+    premultiply(patch.pixels);
+    const SDL_Rect area{left, top, patch.width, patch.height};
+    SDL_UpdateTexture(get(), &area, patch.pixels.data(), patch.width * 4);
+    greyPatches.clear();
+}
+
+const CardTexture::GreyPatch& CardTexture::greyPatch(const SDL_Rect& area) {
+    for (const GreyPatch& patch : greyPatches) {
+        SDL_Rect both;
+        SDL_UnionRect(&patch.area, &area, &both);
+        if (SDL_RectEquals(&both, &patch.area))
+            return patch;
+    }
+    Bitmap bitmap = readBack(area);
+    for (Rgba& pixel : bitmap.pixels)
+        pixel = greyed(pixel);
+    greyPatches.push_back({area, textureOf(backend, bitmap)});
+    return greyPatches.back();
+}
+
+Bitmap CardTexture::readBack(const SDL_Rect& area) {
+    return drawAside(backend, area.w, area.h, [&] {
+        SDL_SetRenderDrawColor(backend.get(), 0, 0, 0, 0);
+        SDL_RenderClear(backend.get());
+        SDL_RenderCopy(backend.get(), get(), &area, nullptr);
+    });
+}
+
+Bitmap drawAside(const std::shared_ptr<SDL_Renderer>& backend, int width, int height,
+                 const std::function<void()>& draw) {
+    Bitmap picture(width, height);
+    const auto target = makeTexture(backend, width, height, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* const before = SDL_GetRenderTarget(backend.get());
+    SDL_SetRenderTarget(backend.get(), target.get());
+    draw();
+    const int status = SDL_RenderReadPixels(backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                            picture.pixels.data(), width * 4);
+    SDL_SetRenderTarget(backend.get(), before);
+    if (status != 0)
+        throw Error("cannot read from the graphics card: {}", SDL_GetError());
+    return picture;
+}
+
+} // namespace quillmora

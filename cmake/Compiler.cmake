@@ -27,3 +27,6 @@ if(QUILLMORA_DEVELOPMENT)
     target_sources(quillmora_options INTERFACE
                    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp>)
 endif()
+if(QUILLMORA_FUZZING)
+    target_compile_options(quillmora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

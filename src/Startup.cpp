@@ -25,4 +25,9 @@ void startGame() {
     });
 }
 
+bool isGameReady() {
+    const std::string& scene = sceneManager().currentSceneName();
+    return !scene.empty() && scene != Scene::Load.path && sceneManager().currentScene().isRunning();
+}
+
 } // namespace quillmora

@@ -6,4 +6,7 @@ namespace quillmora {
 /// is logged, and start-up goes no further.
 void startGame();
 
+/// The load scene has given way to one that takes touches.
+bool isGameReady();
+
 } // namespace quillmora

@@ -11,6 +11,12 @@
 namespace quillmora {
 namespace {
 
+/// For the tools that start the game and wait for it.
+void announceWhenReady(bool& isAnnounced) {
+    if (!isAnnounced && (isAnnounced = isGameReady()))
+        logInfo("Quillmora is ready");
+}
+
 void play() {
     Environment outside = desktopEnvironment();
     Window window(screenShape());
@@ -24,8 +30,10 @@ void play() {
     // Opened outside the game's error handler, so that a save in use ends the program.
     keyValueStore();
     startGame();
+    bool isAnnounced = false;
     window.run({.onEscape = [&host] { host.pressBack(); },
                 .onFocusLost = [&host] { host.loseWindow(); },
+                .onFrameShown = [&isAnnounced] { announceWhenReady(isAnnounced); },
                 .wantsToQuit = [&host] { return host.wantsToQuit(); }});
 }
 

@@ -35,7 +35,7 @@ public:
     /// Runs a scene, by default an empty one, and gives it back.
     Node& runScene(std::unique_ptr<Node> scene = std::make_unique<Node>());
 
-    void step(int frames = 1);
+    virtual void step(int frames = 1);
     void run(double seconds);
     /// Steps until the condition holds; false when it does not within that much game time.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -43,7 +43,7 @@ public:
     void skipTime(Timestamp seconds) { skipped += seconds; }
 
     /// Sends a touch down the real input path, then steps one frame.
-    void touch(TouchPhase phase, Vector2D point);
+    virtual void touch(TouchPhase phase, Vector2D point);
     /// Presses and releases, then waits for a button to spring back and act.
     void tap(Vector2D point);
     /// Taps the middle of the node; whatever lies on top there gets the touch.

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/net/Frames.h"
-
-#include <cstdio>
-#include <memory>
+#include "support/ChildProcess.h"
 
 namespace quillmora {
 
@@ -11,18 +9,14 @@ namespace quillmora {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& databaseFile);
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return listeningOn; }
     /// Sends the bytes on a connection of their own. No reply means that the server hung up.
     std::optional<Message> exchange(const std::string& bytes) const;
 
 private:
-    int process = 0;
-    int listeningOn = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> output{nullptr, std::fclose};
+    ChildProcess process;
+    int listeningOn;
 };
 
 } // namespace quillmora

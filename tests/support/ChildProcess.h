@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillmora {
+
+/// A running program from this one's own folder. It is killed at the end, or when this process ends.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::string& program, std::vector<std::string> arguments = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// Waits for the next line that it prints; an error when it ends first.
+    std::string readLine();
+
+private:
+    std::string name;
+    int process = -1;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> output{nullptr, std::fclose};
+};
+
+} // namespace quillmora

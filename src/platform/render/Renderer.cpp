@@ -82,7 +82,8 @@ void drawStage(Canvas& canvas, double pixelScale) {
     canvas.fill({}, {{}, stageSize()}, {0, 0, 0, Rgba::channel(255 * director().darkness())});
 }
 
-Renderer::Renderer(std::shared_ptr<SDL_Window> window) : decoders(std::make_unique<Workers>(decoderCount)) {
+Renderer::Renderer(const std::shared_ptr<SDL_Window>& window)
+    : decoders(std::make_unique<Workers>(decoderCount)) {
     giveLargeBlocksBack();
     // Before the decoders could do it all at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -18,7 +18,7 @@ void drawStage(Canvas& canvas, double pixelScale = 1);
 /// Puts the running scene on the graphics card.
 class Renderer {
 public:
-    explicit Renderer(std::shared_ptr<SDL_Window> window);
+    explicit Renderer(const std::shared_ptr<SDL_Window>& window);
     ~Renderer();
     /// One that needs no display, and only captures.
     static std::unique_ptr<Renderer> offscreen();

@@ -24,10 +24,10 @@ public:
     enum class Access { readWrite, readOnly };
 
     /// Reading only needs no right or room to write, not even beside the file.
-    explicit Database(std::string path, Access access = Access::readWrite);
+    explicit Database(std::string file, Access access = Access::readWrite);
 
     /// Runs one statement. Values reach it only through `bound`, one for each "?".
-    std::vector<Row> run(const char* statement, std::initializer_list<std::string_view> bound = {});
+    std::vector<Row> run(const char* text, std::initializer_list<std::string_view> bound = {});
     /// All that `body` writes, or nothing when it throws.
     void transaction(const Callback& body);
     void checkIntegrity();

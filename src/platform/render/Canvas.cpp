@@ -122,31 +122,35 @@ Canvas::Vertex Canvas::vertexAt(Vector2D world, Vector2D texturePoint, Rgba colo
             inTexture(texturePoint.x), inTexture(texturePoint.y)};
 }
 
-void Canvas::append(Texture* texture, bool grey, const Rect& bounds, std::span<const Vertex> triangles) {
+std::vector<Canvas::Batch>::iterator Canvas::findBatch(const Texture* texture, bool grey,
+                                                       const Rect& bounds) {
     // Shifting more than this for every shape would cost more than a draw call.
     constexpr int mostToShift = 600;
-    const int count = static_cast<int>(triangles.size());
-    const auto fitsBatch = [&](std::size_t fromEnd) {
-        if (batches.size() < fromEnd)
-            return false;
-        const Batch& batch = batches[batches.size() - fromEnd];
-        return batch.texture == texture && batch.grey == grey && batch.clip == visibleArea();
-    };
-
-    if (fitsBatch(1)) {
-        lastBatchBounds = united(lastBatchBounds, bounds);
-    } else if (fitsBatch(2) && batches.back().vertexCount <= mostToShift &&
-               !bounds.intersects(lastBatchBounds)) {
-        vertices.insert(vertices.begin() + batches.back().firstVertex, triangles.begin(), triangles.end());
-        batches[batches.size() - 2].vertexCount += count;
-        batches.back().firstVertex += count;
-        return;
-    } else {
-        batches.push_back({texture, grey, visibleArea(), static_cast<int>(vertices.size())});
-        lastBatchBounds = bounds;
+    int toShift = 0;
+    for (auto batch = batches.end(); batch != batches.begin();) {
+        --batch;
+        if (batch->texture == texture && batch->grey == grey && batch->clip == visibleArea())
+            return batch;
+        toShift += batch->vertexCount;
+        if (toShift > mostToShift || bounds.intersects(batch->bounds))
+            break;
     }
-    batches.back().vertexCount += count;
-    vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+    return batches.end();
+}
+
+void Canvas::append(Texture* texture, bool grey, const Rect& bounds, std::span<const Vertex> triangles) {
+    auto batch = findBatch(texture, grey, bounds);
+    if (batch == batches.end())
+        batch = batches.insert(batch,
+                               {texture, grey, visibleArea(), static_cast<int>(vertices.size()), 0, bounds});
+
+    const int count = static_cast<int>(triangles.size());
+    vertices.insert(vertices.begin() + batch->firstVertex + batch->vertexCount, triangles.begin(),
+                    triangles.end());
+    batch->vertexCount += count;
+    batch->bounds = united(batch->bounds, bounds);
+    for (++batch; batch != batches.end(); ++batch)
+        batch->firstVertex += count;
 }
 
 } // namespace quillmora

@@ -58,6 +58,8 @@ public:
         Rect clip;
         int firstVertex = 0;
         int vertexCount = 0;
+        /// Around all of its shapes, in world coordinates.
+        Rect bounds;
     };
 
     /// `pixelScale` is the window's pixels to a design unit.
@@ -94,13 +96,14 @@ public:
 
 private:
     Vertex vertexAt(Vector2D world, Vector2D texturePoint, Rgba color) const;
+    /// The latest batch that the shape can join without changing the picture, or the end.
+    std::vector<Batch>::iterator findBatch(const Texture* texture, bool grey, const Rect& bounds);
     void append(Texture* texture, bool grey, const Rect& bounds, std::span<const Vertex> triangles);
 
     double pixelScale = 1;
     /// The first is the whole stage.
     std::vector<Rect> clips;
     std::vector<Batch> batches;
-    Rect lastBatchBounds;
     std::vector<Vertex> vertices;
 };
 

@@ -10,6 +10,9 @@
 namespace quillmora {
 namespace {
 
+/// In a burst or in a second. An updated file must not be able to use up the memory.
+constexpr int mostParticles = 2000;
+
 struct EmitterCache {
     std::map<std::string, std::shared_ptr<const Emitter>> byFile;
 };
@@ -43,6 +46,9 @@ Emitter readEmitter(const std::string& path) {
     if (file.children.empty() || file.children.front().kind != "emitter")
         file.fail("not an emitter");
     const Outline& top = file.children.front();
+    for (const char* count : {"rate", "burst"})
+        if (top.number(count) < 0 || top.number(count) > mostParticles)
+            top.fail(fmt::format("'{}' runs from 0 to {}", count, mostParticles));
     Emitter emitter{.picture = top.text("picture"),
                     .blend = top.text("blend") == "add" ? Blend::additive : Blend::normal,
                     .duration = top.number("duration", -1),

@@ -67,6 +67,12 @@ TEST_F(ParticlesTest, AnEmitterRemovesItselfAfterItsLastParticleEvenUndrawn) {
     EXPECT_FALSE(dust);
 }
 
+TEST_F(ParticlesTest, AnAbsurdNumberOfParticlesIsRefused) {
+    addEmitter("burst=1e12");
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(takeErrors().size(), 1U);
+}
+
 TEST_F(ParticlesTest, AMissingFileIsLoggedByName) {
     runScene().add<Particles>("particle/gone.plist");
     EXPECT_TRUE(drawn().empty());

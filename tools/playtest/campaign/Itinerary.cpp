@@ -3,8 +3,6 @@
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SharedManager.h"
 
-#include <ranges>
-
 namespace quillmora {
 namespace {
 
@@ -18,7 +16,11 @@ int highestOpen() {
 
 template <class Merit>
 int bestPassedLevel(Merit merit) {
-    return std::ranges::max(std::views::iota(Config::FIRST_POINT, highestOpen()), {}, merit);
+    int best = Config::FIRST_POINT;
+    for (int level = best + 1; level < highestOpen(); ++level)
+        if (merit(best) < merit(level))
+            best = level;
+    return best;
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 # Installs those of packages.txt that this machine lacks.
 install_packages() {
-    local wanted installed missing sudo=
-    wanted=$(grep -Ev '^(#|$)' packages.txt | sort -u)
+    local wanted installed package missing=() sudo=
+    wanted=$(grep -Ev '^(#|$)' packages.txt)
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' |
-        sed -n 's/^installed //p' | sort -u)
-    mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
+        sed -n 's/^installed //p')
+    for package in $wanted; do
+        [[ $'\n'$installed$'\n' == *$'\n'$package$'\n'* ]] || missing+=("$package")
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

@@ -49,7 +49,7 @@ private:
         Weak<DialogBase> dialog;
     };
 
-    void show(std::string_view path, std::unique_ptr<DialogBase> dialog, DialogOptions options);
+    void show(std::string_view path, std::unique_ptr<DialogBase> made, DialogOptions options);
     void remove(DialogBase& dialog);
     void clearCurrent();
 

@@ -18,7 +18,7 @@ public:
         Callback onFinish;
     };
 
-    explicit HotUpdate(Handlers handlers);
+    explicit HotUpdate(Handlers given);
     HotUpdate(const HotUpdate&) = delete;
     HotUpdate& operator=(const HotUpdate&) = delete;
 

@@ -33,9 +33,9 @@ void UpdateManager::setServer(std::string urlPrefix, std::string folder) {
 Subscription UpdateManager::downloadFile(const std::string& path, std::function<void(bool)> onDone,
                                          double timeout) const {
     if (!mayBeReplaced(path))
-        return scheduler().after(0, [onDone] { onDone(false); });
+        return scheduler().after(0, [onDone = std::move(onDone)] { onDone(false); });
     return httpGet({.url = server + escapeUrlPath(path), .timeout = timeout, .largestBody = largestFile},
-                   [onDone, file = storage + path](const HttpResponse& response) {
+                   [onDone = std::move(onDone), file = storage + path](const HttpResponse& response) {
                        onDone(response.status == statusOk && writeFile(file, response.body));
                    });
 }

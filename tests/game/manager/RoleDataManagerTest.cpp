@@ -12,7 +12,7 @@ class RoleDataManagerTest : public EngineTest {
 protected:
     /// The red heroes in order, the fighter with a star; it must be the same after a restart.
     std::string reds() {
-        const std::string before = listReds();
+        std::string before = listReds();
         restartEngine();
         sharedManager().init();
         EXPECT_EQ(listReds(), before);

@@ -54,7 +54,7 @@ std::optional<HeroPlan> planForHeroes() {
         return std::ssize(heroes) < needed ? purchase(false) : training(heroes[needed - 1], true);
     }
 
-    if (const auto plan = purchase(true))
+    if (auto plan = purchase(true))
         return plan;
     std::erase_if(heroes, [](const OwnedRole& hero) { return !hero.embattle; });
     return heroes.empty() ? std::nullopt : training(heroes.back(), heroes.size() == allColours.size());

@@ -41,7 +41,9 @@ const Row& anyRow(const DataTable<Row>& table, Dice& dice, Test test) {
 /// Of two, the one that throws more.
 int anyMonster(Dice& dice) {
     const auto draw = [&] { return anyRow(monsterData(), dice, [](const MonsterRow&) { return true; }); };
-    return std::ranges::max({draw(), draw()}, {}, [](const MonsterRow& row) { return row.skill.size(); }).id;
+    const MonsterRow first = draw();
+    const MonsterRow second = draw();
+    return second.skill.size() > first.skill.size() ? second.id : first.id;
 }
 
 TollgateRow anyLevel(Dice& dice) {

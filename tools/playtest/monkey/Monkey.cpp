@@ -162,7 +162,9 @@ Vector2D Monkey::anyTarget() {
         std::erase_if(touchable, std::not_fn(leadsOut));
     // The less tried of two, so that a screen's many like buttons do not drown its few others.
     const auto tries = [this](const Node* node) -> int& { return triesOf[pathOf(*node)]; };
-    const Node* target = std::ranges::min({dice.anyOf(touchable), dice.anyOf(touchable)}, {}, tries);
+    const Node* first = dice.anyOf(touchable);
+    const Node* second = dice.anyOf(touchable);
+    const Node* target = tries(second) < tries(first) ? second : first;
     ++tries(target);
     const Rect bounds = target->worldBounds();
     return bounds.origin + bounds.size.at({dice.real(0.2, 0.8), dice.real(0.2, 0.8)});

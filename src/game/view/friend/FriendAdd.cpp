@@ -50,13 +50,14 @@ void FriendAdd::onEdit() {
 void FriendAdd::onButton() {
     if (!ready)
         return idBox().openKeyboard();
-    const std::string id = idBox().getText();
+    std::string id = idBox().getText();
     if (id == sharedManager().readData(Config::name))
         return TipsManager::ShowText(Language::gm_cannotAddSelf);
     setReady(false);
     serverinterface().MsgDoneById(
         ServerInterface::ADDFRIEND,
-        [self = Weak<FriendAdd>(*this)](int code) { AddInfoCallBack(self, code); }, [id] { return id; });
+        [self = Weak<FriendAdd>(*this)](int code) { AddInfoCallBack(self, code); },
+        [id = std::move(id)] { return id; });
 }
 
 void FriendAdd::setReady(bool isReady) {
@@ -64,7 +65,7 @@ void FriendAdd::setReady(bool isReady) {
     child<Button>("Button_2").setTitleText(ready ? Language::gm_sureAdd : Language::gm_add);
 }
 
-void FriendAdd::AddInfoCallBack(Weak<FriendAdd> dialog, int code) {
+void FriendAdd::AddInfoCallBack(const Weak<FriendAdd>& dialog, int code) {
     TipsManager::ShowText(tipFor(code));
     if (code != RequestResult::done)
         return;

@@ -16,7 +16,7 @@ private:
     void onEdit();
     void onButton();
     void setReady(bool isReady);
-    static void AddInfoCallBack(Weak<FriendAdd> dialog, int code);
+    static void AddInfoCallBack(const Weak<FriendAdd>& dialog, int code);
     EditBox& idBox() const;
 
     bool ready = false;

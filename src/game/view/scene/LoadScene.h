@@ -12,7 +12,7 @@ namespace quillmora {
 /// half. The sprite sheets and the updatable tables are not loaded yet.
 class LoadScene final : public BaseScene {
 public:
-    explicit LoadScene(LoadParam param);
+    explicit LoadScene(LoadParam given);
 
 private:
     void showLayout();

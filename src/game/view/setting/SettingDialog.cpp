@@ -91,7 +91,7 @@ void SettingDialog::sureBtnClick() {
             self->showNickname(nickname);
     };
     serverinterface().MsgDoneById(ServerInterface::MOTIFYNAME, motifyCallBack,
-                                  [nickname] { return nickname; });
+                                  [sent = nickname] { return sent; });
 }
 
 void SettingDialog::canelBtnClick() {

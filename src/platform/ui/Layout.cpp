@@ -9,6 +9,8 @@
 #include "platform/ui/LayoutKinds.h"
 
 #include <map>
+#include <typeinfo>
+#include <vector>
 
 namespace quillmora {
 namespace {
@@ -53,20 +55,54 @@ std::unique_ptr<Node> build(const Outline& line, Size room) {
     return node;
 }
 
-Outline readRoot(const std::string& path) {
+Outline parseRoot(const std::string& path) {
     Outline file = Outline::parse(readFile(path), path);
     if (file.children.size() != 1)
         file.fail("a layout has one top line");
-    // Some faults show only in the building, and must show while there is another copy to fall back on.
-    if (!path.starts_with(environment().packagePath))
-        build(file.children[0], stageSize());
     return std::move(file.children[0]);
+}
+
+/// The paths of names by which code can reach the nodes below `node`, as `Node::findChild` walks them.
+void addNamedPaths(const Node& node, const std::string& above, std::vector<std::string>& paths) {
+    for (const Node* child : node.getChildren()) {
+        if (child->getName().empty())
+            continue;
+        std::string path = above.empty() ? child->getName() : fmt::format("{}/{}", above, child->getName());
+        addNamedPaths(*child, path, paths);
+        paths.push_back(std::move(path));
+    }
+}
+
+/// Screens find their children by name, so a copy that lacks one which the copy behind it has would
+/// leave its screen half wired.
+void requireChildrenOf(const Node& built, const Node& fallback) {
+    std::vector<std::string> paths;
+    addNamedPaths(fallback, {}, paths);
+    for (const std::string& path : paths) {
+        const Node* found = built.findChild(path);
+        if (!found || typeid(*found) != typeid(*fallback.findChild(path)))
+            throw Error("it has no child '{}' of the kind that the package's copy has", path);
+    }
+}
+
+Outline readRoot(const std::string& path, const std::string& file) {
+    Outline root = parseRoot(path);
+    if (path.starts_with(environment().packagePath))
+        return root;
+    // Some faults show only in the building, and must show while there is another copy to fall back on.
+    const std::unique_ptr<Node> built = build(root, stageSize());
+    if (const std::string fallback = files().findAll(file).back(); fallback != path)
+        requireChildrenOf(*built, *build(parseRoot(fallback), stageSize()));
+    return root;
 }
 
 const Outline& rootOf(const std::string& file) {
     auto& roots = service<ParsedLayouts>().roots;
     const auto found = roots.find(file);
-    return found != roots.end() ? found->second : roots[file] = files().load(file, readRoot);
+    if (found != roots.end())
+        return found->second;
+    return roots[file] =
+               files().load(file, [&file](const std::string& path) { return readRoot(path, file); });
 }
 
 Pose poseOf(const Node& node) {

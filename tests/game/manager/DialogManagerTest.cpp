@@ -1,6 +1,9 @@
 #include "game/const/Sound.h"
 #include "game/view/base/MaskLayer.h"
+#include "platform/storage/Files.h"
 #include "support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace quillmora {
 namespace {
@@ -71,6 +74,39 @@ TEST_F(DialogManagerTest, AButtonSoundsAtThePressAndActsOnceAfterAReleaseOnIt) {
     run(0.2);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(isOpen(Dialog::alert));
+}
+
+TEST_F(DialogManagerTest, AnUpdatedLayoutThatLacksAChildGivesWayToThePackagesCopy) {
+    const std::string file = "PowerDialog.csb";
+    const std::string packaged = readFile(files().findAll(file).back());
+    const auto edited = [&](std::string_view line, std::string_view replacement) {
+        std::string text = packaged;
+        const std::size_t start = text.find(line);
+        return text.replace(start, text.find('\n', start) - start, replacement);
+    };
+    const std::string countdown = "Text Text_5 ";
+    struct Case {
+        std::string update;
+        bool isUsed;
+    };
+    for (const auto& [update, isUsed] :
+         {Case{edited(countdown, "Text Text_5 at=400,492"), true}, Case{edited(countdown, ""), false},
+          Case{edited(countdown, "Image Text_5 at=400,492"), false}}) {
+        ASSERT_TRUE(writeFile(writablePath() + "res/" + file, update));
+        restart();
+        enterBlankScene();
+        save(Config::POWER, 20);
+        open(Dialog::power);
+
+        const std::vector<std::string> errors = takeErrors();
+        EXPECT_EQ(dialog().child("Text_5").getPosition().x, isUsed ? 400 : 430) << update;
+        EXPECT_EQ(textAt("Text_5"), "10:00") << update;
+        if (isUsed)
+            EXPECT_THAT(errors, testing::IsEmpty());
+        else
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                                    "res/PowerDialog.csb is passed over: it has no child 'Text_5'")));
+    }
 }
 
 } // namespace

@@ -22,8 +22,7 @@ void putUpdatesBeforePackage() {
 
 LoadScene::LoadScene(LoadParam given) : param(std::move(given)) {
     putUpdatesBeforePackage();
-    // An updated layout that lacks a child must not keep away the update that mends it.
-    guarded([this] { showLayout(); });
+    showLayout();
     update.emplace(
         HotUpdate::Handlers{.onFile = [this](int number, int total) { showProgress(number, total); },
                             .onFinish = [this] { finish(); }});

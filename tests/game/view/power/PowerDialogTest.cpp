@@ -1,3 +1,5 @@
+#include "game/const/Event.h"
+#include "platform/ui/LoadingBar.h"
 #include "support/GameTest.h"
 
 namespace quillmora {
@@ -30,6 +32,29 @@ TEST_F(PowerDialogTest, ExactlyEnoughBuysAndOneTooFewLeadsToTheShop) {
     EXPECT_TRUE(isOpen(Dialog::shop));
     EXPECT_EQ(saved(Config::LIMITPOWER), 30);
     EXPECT_EQ(saved(Config::DIAMOND), 499);
+}
+
+TEST_F(PowerDialogTest, TheCountdownRunsToTheStepThatFillsTheLimitAndARefillEndsIt) {
+    save(Config::POWER, 23);
+    save(Config::POWERTIME, wallClock() - 5 * 60);
+    const auto& countdown = open(Dialog::power).child("Text_5");
+    EXPECT_EQ(textAt("Text_5"), "05:00");
+    run(1);
+    EXPECT_EQ(textAt("Text_5"), "04:59");
+    EXPECT_TRUE(countdown.isVisible());
+    run(299);
+    EXPECT_FALSE(countdown.isVisible());
+
+    save(Config::POWERTIME, wallClock());
+    dipatchGlobalEvent(Event::UPDATA_POWER);
+    EXPECT_TRUE(countdown.isVisible());
+    EXPECT_EQ(textAt("Button_1"), "Buy fatigue");
+    press("Button_1");
+    EXPECT_EQ(textAt("Text_2"), "25/25");
+    EXPECT_EQ(dialog().child<LoadingBar>("bar").getPercent(), 100);
+    EXPECT_EQ(textAt("Button_1"), "Full Power");
+    EXPECT_FALSE(dialog().child<Control>("Button_1").isTouchEnabled());
+    EXPECT_FALSE(countdown.isVisible());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ std::optional<BattleResult> playLevel(Arena& arena, const TollgateRow& level, in
                     .seed = static_cast<std::uint64_t>(seed) * 10'000 + level.id};
     CarefulPlayer careful(arena);
     RandomPlayer random(arena, bout.seed);
-    const auto result = player == "careful" ? arena.play(bout, careful) : arena.play(bout, random);
+    auto result = player == "careful" ? arena.play(bout, careful) : arena.play(bout, random);
     if (!result)
         fmt::print(stderr, "levels --from {0} --to {0} --runs 1 --seed {1} --player {2} --moves {3}: {4}\n",
                    level.id, seed, player, level.moves, arena.fault());

@@ -17,8 +17,6 @@ public:
     /// Goes on when every branch has been called; at once if none is outstanding.
     void then(Callback next);
 
-    int outstanding() const { return state->outstanding; }
-
 private:
     struct State {
         int outstanding = 0;

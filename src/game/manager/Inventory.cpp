@@ -13,6 +13,10 @@ int cappedSum(int held, int amount) {
     return amount > std::numeric_limits<int>::max() - held ? std::numeric_limits<int>::max() : held + amount;
 }
 
+bool isTool(int goodsId) {
+    return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;
+}
+
 } // namespace
 
 constexpr Total diamonds{Config::DIAMOND, Event::UPDATA_DIAMOND};
@@ -82,10 +86,6 @@ bool useItem(int goodsId) {
         return false;
     addItems(goodsId, -1);
     return true;
-}
-
-bool isTool(int goodsId) {
-    return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;
 }
 
 bool grantGoods(int goodsId, int count) {

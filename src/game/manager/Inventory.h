@@ -40,8 +40,6 @@ void addItems(int goodsId, int count);
 /// False when none is left.
 [[nodiscard]] bool useItem(int goodsId);
 
-bool isTool(int goodsId);
-
 /// Adds a reward of diamonds, keys, runes or tools; false for any other goods.
 bool grantGoods(int goodsId, int count);
 

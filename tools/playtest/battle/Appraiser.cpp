@@ -1,6 +1,7 @@
 #include "playtest/battle/Appraiser.h"
 
 #include "game/view/battle/BattleEvent.h"
+#include "game/view/battle/algorithm/AlgorithmTrigger.h"
 #include "game/view/battle/flow/GoalsControl.h"
 #include "game/view/battle/flow/LineDamage.h"
 #include "game/view/battle/flow/MonsterQueue.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/view/battle/algorithm/AlgorithmTrigger.h"
 #include "playtest/battle/Sketch.h"
 
 namespace quillmora {

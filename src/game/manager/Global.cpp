@@ -4,6 +4,12 @@
 #include "game/const/Language.h"
 
 namespace quillmora {
+namespace {
+
+/// In design units: the width of a phone's window, which every layout keeps what matters within.
+constexpr double phoneWidth = 640;
+
+} // namespace
 
 std::string taskName() {
     return fmt::format("{}{}", Language::Statistics_Task, global().selChapterId);
@@ -14,7 +20,7 @@ double offSetX() {
 }
 
 double phoneMargin() {
-    return (stageWidth() - 640) / 2;
+    return (stageWidth() - phoneWidth) / 2;
 }
 
 } // namespace quillmora

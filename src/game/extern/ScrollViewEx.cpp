@@ -8,7 +8,7 @@ namespace {
 
 constexpr double autoYmin = 0.5;
 constexpr double autoYmax = 1.2;
-/// How much wider than high an item is scaled: the tangent of 40 radians.
+/// How much wider than high an item is scaled: sin 40 / |cos 40|, the angle in radians.
 constexpr double widening = 1.1172149309238961;
 constexpr double settlingSpeed = 30 / stepSeconds;
 

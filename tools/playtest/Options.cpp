@@ -1,8 +1,7 @@
 #include "playtest/Options.h"
 
 #include "platform/core/Error.h"
-
-#include <charconv>
+#include "platform/core/Text.h"
 
 namespace quillmora {
 
@@ -22,13 +21,10 @@ Options::Options(std::span<char* const> words, std::map<std::string, std::string
 }
 
 int Options::number(const std::string& name) const {
-    const std::string& digits = text(name);
-    const char* const last = digits.data() + digits.size();
-    int value = 0;
-    if (const auto [end, fault] = std::from_chars(digits.data(), last, value);
-        fault != std::errc() || end != last || value < 0)
-        throw Error("{} needs a whole number, not '{}'", name, digits);
-    return value;
+    const std::optional<int> value = wholeNumberIn(text(name));
+    if (!value || *value < 0)
+        throw Error("{} needs a whole number, not '{}'", name, text(name));
+    return *value;
 }
 
 } // namespace quillmora

@@ -1,18 +1,18 @@
 #include "GameServer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
-#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace quillmora {
 namespace {
 
 int portIn(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
-    if (error != std::errc() || end != text.end())
+    const std::optional<int> port = wholeNumberIn(text);
+    if (!port || *port < 0 || *port > std::numeric_limits<std::uint16_t>::max())
         throw Error("{} is not a port", text);
-    return port;
+    return *port;
 }
 
 void serve(std::span<char*> arguments) {

@@ -3,23 +3,11 @@
 #include "platform/core/Text.h"
 #include "platform/storage/DataModule.h"
 
-#include <charconv>
-#include <optional>
-
 namespace quillmora {
-namespace {
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
-} // namespace
 
 Version Version::fromStored(std::string_view stored) {
     const std::vector<std::string> pieces = split(stored, "_");
-    const std::optional<int> number = pieces.size() < 2 ? std::nullopt : wholeNumber(pieces[0]);
+    const std::optional<int> number = pieces.size() < 2 ? std::nullopt : wholeNumberIn(pieces[0]);
     return number ? Version{*number, pieces[1]} : Version{};
 }
 
@@ -31,7 +19,7 @@ VersionFile VersionFile::read(std::string_view text, const Version& applied) {
     const DataValue table = evaluateDataModule(text, name);
     VersionFile file{.newest = {table["now"].integer(), applied.text}};
     for (const DataValue& update : table.entries()) {
-        const std::optional<int> number = wholeNumber(update.key());
+        const std::optional<int> number = wholeNumberIn(update.key());
         if (!number || *number <= applied.number || *number > file.newest.number)
             continue;
         for (const DataValue& path : update["res"].items())

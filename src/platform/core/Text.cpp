@@ -1,5 +1,7 @@
 #include "platform/core/Text.h"
 
+#include <charconv>
+
 namespace quillmora {
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
@@ -17,6 +19,13 @@ std::vector<std::string> split(std::string_view text, std::string_view delimiter
 std::string splitEnd(std::string_view text, std::string_view delimiter) {
     const std::vector<std::string> pieces = split(text, delimiter);
     return pieces.empty() ? std::string() : pieces.back();
+}
+
+std::optional<int> wholeNumberIn(std::string_view text) {
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    return fault == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
 }
 
 } // namespace quillmora

@@ -1,23 +1,15 @@
 #include "platform/storage/DataValue.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace quillmora {
 
 namespace {
-
-std::optional<int> wholeNumberIn(std::string_view text) {
-    int value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    return fault == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
-}
 
 bool comesBefore(std::string_view left, std::string_view right) {
     const auto leftNumber = wholeNumberIn(left);

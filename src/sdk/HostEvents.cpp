@@ -4,11 +4,11 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/manager/DialogManager.h"
-#include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Calendar.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scheduler.h"
 #include "platform/core/Text.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostInbox.h"
@@ -24,6 +24,13 @@ namespace {
 constexpr int videoResetHour = 28;
 constexpr double videoRewardDelay = 1;
 
+/// The rewards of watched videos, each paid a moment after its report. No scene holds the wait,
+/// so that a change of scene within it cannot lose a reward.
+struct PendingVideos {
+    std::map<int, Subscription> waits;
+    int lastId = 0;
+};
+
 void rewardVideo() {
     BrisoltRecord videos = sharedManager().readData(Config::Brisolt);
     videos.date = todayAt(videoResetHour);
@@ -38,6 +45,15 @@ void rewardVideo() {
                           DPayCenter::grantTipSize);
     TalkingData::onTaskCompleted(
         fmt::format("{} {}", Language::Video_Num_diamonds, videosPerDay - videos.times));
+}
+
+void rewardVideoSoon() {
+    PendingVideos& pending = service<PendingVideos>();
+    const int id = ++pending.lastId;
+    pending.waits[id] = scheduler().after(videoRewardDelay, [id] {
+        service<PendingVideos>().waits.erase(id);
+        rewardVideo();
+    });
 }
 
 void offerExit(const std::string& appName) {
@@ -71,7 +87,7 @@ void hostCallGameFunction(const std::string& event) {
     if (type == "exits")
         offerExit(platform == "ft" ? "Quillmora" : result);
     if (platform == "brisolt" && type == "sucess")
-        sceneManager().currentScene().performWithDelay(rewardVideo, videoRewardDelay);
+        rewardVideoSoon();
     else if (platform == "brisolt")
         dipatchGlobalEvent(Event::UPDATA_BRISOLT_UI);
 }

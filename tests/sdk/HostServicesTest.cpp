@@ -160,6 +160,15 @@ TEST_F(HostServicesTest, OnlyAWatchedVideoIsRewarded) {
     EXPECT_EQ(saved(Config::Brisolt).times, 6);
 }
 
+TEST_F(HostServicesTest, AWatchedVideoIsPaidForAfterItsSceneHasGone) {
+    save(Config::DIAMOND, 0);
+    hostSays("sucess_0_brisolt");
+    enterBlankScene();
+    run(1.1);
+    EXPECT_EQ(saved(Config::DIAMOND), 25);
+    EXPECT_EQ(saved(Config::Brisolt).times, 7);
+}
+
 TEST_F(HostServicesTest, TheExitEventAsksUnderTheAppsName) {
     for (const auto& [event, title] : {std::pair{"exits_Name_x", "Name"}, {"exits_Name_ft", "Quillmora"}}) {
         hostSays(event);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view usage = R"(usage: quillmora-preview armature PATH OUT.png [MOVEMENT]
        quillmora-preview particles FILE OUT.png
-       quillmora-preview layout FILE OUT.png [--width 852]
+       quillmora-preview layout FILE OUT.png [--width 640]
 as in  quillmora-preview armature role/role_hero_009/role_hero_009 hero.png)";
 
 constexpr Rgba backdrop{90, 64, 80};

@@ -13,8 +13,10 @@ namespace {
 
 /// For the tools that start the game and wait for it.
 void announceWhenReady(bool& isAnnounced) {
-    if (!isAnnounced && (isAnnounced = isGameReady()))
-        logInfo("Quillmora is ready");
+    if (isAnnounced || !isGameReady())
+        return;
+    isAnnounced = true;
+    logInfo("Quillmora is ready");
 }
 
 void play() {

@@ -67,6 +67,10 @@ inline constexpr int TOOL_RAINBOW_BALL = 63;
 inline constexpr int TOOL_MAGIC_BALL = 64;
 inline constexpr int TOOL_BRUSH = 65;
 inline constexpr int TOOL_BOMB = 66;
+/// Stamina potions, from small to large.
+inline constexpr int POTION_SMALL = 67;
+inline constexpr int POTION_MEDIUM = 68;
+inline constexpr int POTION_LARGE = 69;
 
 // Product ids
 inline constexpr int PLAY_ID5 = 5;

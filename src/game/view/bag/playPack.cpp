@@ -19,9 +19,6 @@
 namespace quillmora {
 namespace {
 
-constexpr int smallPotion = 67;
-constexpr int mediumPotion = 68;
-constexpr int largePotion = 69;
 constexpr double cardStaySeconds = 10;
 
 playPack::Entry goodsEntry(int goodsId, std::optional<int> count) {
@@ -37,9 +34,9 @@ std::vector<playPack::Entry> heldEntries() {
         goodsEntry(Config::TOOL_BRUSH, bag.brush),
         goodsEntry(Config::TOOL_MAGIC_BALL, bag.bebbled),
         goodsEntry(Config::TOOL_BOMB, bag.bomb),
-        goodsEntry(smallPotion, bag.medicine1),
-        goodsEntry(mediumPotion, bag.medicine2),
-        goodsEntry(largePotion, bag.medicine3),
+        goodsEntry(Config::POTION_SMALL, bag.medicine1),
+        goodsEntry(Config::POTION_MEDIUM, bag.medicine2),
+        goodsEntry(Config::POTION_LARGE, bag.medicine3),
     };
     std::erase_if(entries, [](const playPack::Entry& entry) { return entry.count == 0; });
     return entries;

@@ -17,9 +17,6 @@
 namespace quillmora {
 namespace {
 
-constexpr int smallPotion = 67;
-constexpr int mediumPotion = 68;
-constexpr int largePotion = 69;
 constexpr int allStars = 3;
 constexpr int mapLayouts = 12;
 constexpr int cloudsZOrder = 1000;
@@ -39,9 +36,9 @@ AccountSnapshot UserAccountDataCenter::getAllUserDataTable() {
                .brush = itemCount(Config::TOOL_BRUSH),
                .bebbled = itemCount(Config::TOOL_MAGIC_BALL),
                .bomb = itemCount(Config::TOOL_BOMB),
-               .medicine1 = itemCount(smallPotion),
-               .medicine2 = itemCount(mediumPotion),
-               .medicine3 = itemCount(largePotion),
+               .medicine1 = itemCount(Config::POTION_SMALL),
+               .medicine2 = itemCount(Config::POTION_MEDIUM),
+               .medicine3 = itemCount(Config::POTION_LARGE),
                .rune = {save.readData(Config::YELLOW), save.readData(Config::BLUE)}};
     return {.userid = save.readData(Config::name),
             .nickname = shownName(),
@@ -77,7 +74,7 @@ void UserAccountDataCenter::openShop() {
 }
 
 void UserAccountDataCenter::saveData(int goodsId, int count) {
-    if (goodsId >= Config::TOOL_MAGIC_BALL && goodsId <= largePotion)
+    if (goodsId >= Config::TOOL_MAGIC_BALL && goodsId <= Config::POTION_LARGE)
         inventory::addItems(goodsId, count);
 }
 

@@ -7,6 +7,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/Counters.h"
+#include "game/view/comm/DiamondPayment.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "platform/ui/Button.h"
 #include "sdk/TalkingData.h"
@@ -46,19 +47,17 @@ void BuyToolItemDialog::setPacks(int count) {
 
 void BuyToolItemDialog::buy() {
     const int cost = row.price * packs;
-    if (inventory::held(inventory::diamonds) < cost) {
-        openDiamondShop();
+    const std::optional<int> left = takeDiamondsOrOpenShop(cost);
+    if (!left)
         return;
-    }
     // The goods' flush stores the price with them.
-    inventory::addQuietly(inventory::diamonds, -cost);
     if (param.addItem)
         param.addItem(row.num * packs);
     else
         UserAccountDataCenter::saveData(row.id, row.num * packs);
     dipatchGlobalEvent(inventory::diamonds.changed);
     close();
-    TalkingData::onPurchase(row.des, 1, cost, inventory::held(inventory::diamonds));
+    TalkingData::onPurchase(row.des, 1, cost, *left);
 }
 
 } // namespace quillmora

@@ -7,11 +7,11 @@
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
-#include "game/manager/DialogManager.h"
 #include "game/manager/DropDataCtrl.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Tween.h"
+#include "game/view/comm/DiamondPayment.h"
 #include "platform/action/Actions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -71,16 +71,16 @@ void KeyPanel::showLack() {
 }
 
 void KeyPanel::buyKeys() {
-    const int left = inventory::held(inventory::diamonds) - price;
-    if (left < 0) {
-        openDiamondShop();
+    const std::optional<int> left = takeDiamondsOrOpenShop(price);
+    if (!left) {
         TalkingData::onPageStart(keysPage);
         return;
     }
-    TalkingData::onReward(price, left, keysPage);
+    TalkingData::onReward(price, *left, keysPage);
     inventory::addQuietly(inventory::keys, Config::BUY_KEY_NUM);
-    inventory::add(inventory::diamonds, -price);
-    dipatchGlobalEvent(Event::UPDATA_KEY);
+    sharedManager().flush();
+    dipatchGlobalEvent(inventory::diamonds.changed);
+    dipatchGlobalEvent(inventory::keys.changed);
 
     stopAllActions();
     setScale(1);

@@ -3,11 +3,10 @@
 #include "game/audio/Audio.h"
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
-#include "game/manager/DialogManager.h"
-#include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/TipsManager.h"
+#include "game/view/comm/DiamondPayment.h"
 #include "sdk/TalkingData.h"
 
 namespace quillmora {
@@ -23,14 +22,12 @@ void showTipLater(std::string text, double seconds) {
 } // namespace
 
 bool payDiamonds(int price, const std::string& item) {
-    const int left = inventory::held(inventory::diamonds) - price;
-    if (left < 0) {
-        openDiamondShop();
+    const std::optional<int> left = takeDiamondsOrOpenShop(price);
+    if (!left) {
         TalkingData::onPageStart(item);
         return false;
     }
-    TalkingData::onPurchase(item, 1, price, left);
-    inventory::addQuietly(inventory::diamonds, -price);
+    TalkingData::onPurchase(item, 1, price, *left);
     return true;
 }
 

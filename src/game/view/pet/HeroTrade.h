@@ -4,8 +4,8 @@
 
 namespace quillmora {
 
-/// Takes the price without a flush, so that it is stored together with what it buys. A player who is
-/// short of it is sent to the shop instead. `item` names the purchase for the analytics.
+/// `takeDiamondsOrOpenShop`, with the purchase or the visit to the shop reported to the analytics under
+/// the item's name.
 [[nodiscard]] bool payDiamonds(int price, const std::string& item);
 
 /// Moves an owned hero to its next level, which has been paid for, and tells the player what it gains.

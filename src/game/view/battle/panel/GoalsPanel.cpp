@@ -2,13 +2,13 @@
 
 #include "game/const/Csbs.h"
 #include "game/const/Language.h"
+#include "game/view/comm/GoalSlots.h"
 #include "platform/action/Actions.h"
 #include "platform/ui/Layout.h"
 
 namespace quillmora {
 namespace {
 
-constexpr std::size_t slotCount = 3;
 /// The width of the parchment over which the slots are spread.
 constexpr double slotsWidth = 198;
 
@@ -18,7 +18,7 @@ GoalsPanel::GoalsPanel(const Goals& goals) {
     loadLayoutInto(*this, Csbs::NODE_GOALS_CSB);
     child<Label>("Text_0").setString(Language::Task_Purpose);
 
-    for (std::size_t index = 0; index < slotCount; ++index) {
+    for (std::size_t index = 0; index < std::size_t{goalSlots}; ++index) {
         const std::string number = std::to_string(index + 1);
         Node& plane = child("Panel_" + number).setVisible(index < goals.size());
         if (!plane.isVisible())

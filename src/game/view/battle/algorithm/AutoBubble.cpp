@@ -67,6 +67,15 @@ bool AutoBubble::connectedBetweenTwo(const ElementData& a, const ElementData& b,
     return isAlive(&a) && isAlive(&b) && AlgorithmConneted(b, a, board, match);
 }
 
+bool AutoBubble::isDeadGrid(const ElementData& cell, Match match) const {
+    if (!isAlive(&cell))
+        return true;
+    return std::ranges::none_of(Grid::Array9, [&](MapCell step) {
+        const ElementData* other = board.neighbour(cell, step);
+        return other && other->widget && AlgorithmConneted(*other, cell, board, match);
+    });
+}
+
 Cells AutoBubble::linkedTo(const ElementData& cell, Match match) const {
     Cells linked;
     for (const MapCell step : Grid::Array9) {

@@ -25,7 +25,9 @@ public:
     /// Whether the cell may join the line now, or start it.
     bool connected(const ElementData& cell, const ElementPath& line) const;
     bool connectedBetweenTwo(const ElementData& a, const ElementData& b, Match match) const;
-    bool isDeadGrid(const ElementData& cell, Match match) const { return linkedTo(cell, match).empty(); }
+    /// Whether the cell cannot be part of any line: it is not alive, or no neighbour's piece may follow
+    /// it. The neighbour need not be alive itself.
+    bool isDeadGrid(const ElementData& cell, Match match) const;
     /// Every cell that is linked to `start` step by step, in the order reached.
     Cells search(ElementData& start, Match match) const;
     /// Three cells in an order that can be drawn; empty when there are none.

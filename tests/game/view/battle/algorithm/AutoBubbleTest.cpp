@@ -41,6 +41,30 @@ TEST_F(AutoBubbleTest, JoinsNeighboursOfOneColourThatNoFenceParts) {
     }
 }
 
+TEST_F(AutoBubbleTest, ACellIsDeadWhenItIsNotAliveOrNoNeighbourMayFollowIt) {
+    const struct {
+        BoardRows rows;
+        MapCell cell;
+        bool isDead;
+        bool isDeadInAnyColours;
+    } cases[] = {
+        {{"P P"}, {0, 0}, false, false},
+        {{"P G"}, {0, 0}, true, false},
+        {{"P|P"}, {0, 0}, true, true},
+        {{"P D"}, {0, 0}, true, true},
+        {{"P P", "&"}, {0, 0}, true, true},
+        // The neighbour under vines cannot be taken, but it may still follow.
+        {{"P P", "&"}, {1, 0}, false, false},
+    };
+    for (const auto& [rows, cell, isDead, isDeadInAnyColours] : cases) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        const ElementLayerData board = boardOf(rows);
+        const ElementData& tested = cellOf(board, cell.x, cell.y);
+        EXPECT_EQ(AutoBubble(board).isDeadGrid(tested, Match::oneColour), isDead);
+        EXPECT_EQ(AutoBubble(board).isDeadGrid(tested, Match::anyColours), isDeadInAnyColours);
+    }
+}
+
 TEST_F(AutoBubbleTest, AConvertPieceFollowsButDoesNotStartAndAKegDoesNeither) {
     const ElementLayerData board = boardOf({"R x K"});
     EXPECT_TRUE(canDraw(board, cellsOf(board, {{0, 0}, {1, 0}})));

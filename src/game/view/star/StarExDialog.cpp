@@ -24,9 +24,9 @@ bool areAllClaimed() {
     return stars().starID >= starData().size();
 }
 
-/// The last one, once all are claimed.
+/// The last one, once all are claimed. A save may count more claims than there are milestones.
 const StarRow& nextMilestone() {
-    return starData().at(std::min(stars().starID + 1, starData().size()));
+    return starData().at(std::min(stars().starID, starData().size() - 1) + 1);
 }
 
 bool canClaim() {

@@ -2,6 +2,8 @@
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace quillmora {
 namespace {
 
@@ -50,6 +52,16 @@ TEST_F(StarDialogsTest, AllMilestonesPayOnceEachThoughTappedDuringTheirAnimation
     EXPECT_EQ(saved(Config::BLUE), 4650);
     EXPECT_EQ(saved(Config::DIAMOND), 930);
     EXPECT_EQ(saved(Config::Storage), (ItemCounts{{64, 15}, {65, 15}}));
+}
+
+TEST_F(StarDialogsTest, MoreClaimsThanMilestonesShowTheLastOneAsClaimed) {
+    for (const int claimed : {30, std::numeric_limits<int>::max()}) {
+        save(Config::Star, {.starID = claimed, .count = 300});
+        open(Dialog::star);
+        EXPECT_EQ(textAt("Text_goodsNum"), "300 / 300");
+        EXPECT_TRUE(dialog().child("allClaimed").isVisible());
+        press("closeButton");
+    }
 }
 
 TEST_F(StarDialogsTest, AKillRightAfterAClaimKeepsBothTheClaimAndItsTools) {

@@ -29,11 +29,4 @@ std::unique_ptr<Node> createRuneCounters() {
     return counters;
 }
 
-std::unique_ptr<Node> createReturnButton(Callback onReturn, std::string sound) {
-    auto holder = display::createUI(Csbs::NODE_RETURN_CSB);
-    holder->setName("ReturnButton").stageRightBottom({-70, 145});
-    onClick(holder->child<Control>("Button_1"), std::move(onReturn), {.url = std::move(sound)});
-    return holder;
-}
-
 } // namespace quillmora

@@ -14,7 +14,4 @@ std::unique_ptr<Node> createDiamondCounter();
 /// For the top centre, with the icons "Image_1" (yellow) and "Image_2" (blue).
 std::unique_ptr<Node> createRuneCounters();
 
-/// For the bottom right corner; "Button_1" is the button. An empty sound is the usual click.
-std::unique_ptr<Node> createReturnButton(Callback onReturn, std::string sound = {});
-
 } // namespace quillmora

@@ -4,7 +4,7 @@
 #include "game/const/ResPath.h"
 #include "game/view/comm/Counters.h"
 #include "game/view/comm/PowerBar.h"
-#include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "game/view/comm/ReturnButton.h"
 
 namespace quillmora {
 
@@ -19,8 +19,7 @@ void RoomScene::addCountersAndReturnButton(const std::string& returnSound) {
     registerLayout(Csbs::NODE_POWER_CSB, uiLayer.add<PowerBar>());
     registerLayout(Csbs::NODE_MATERIAL_CSB, addToUILayer(createRuneCounters()));
     registerLayout(Csbs::NODE_DIAMOND_CSB, addToUILayer(createDiamondCounter()).child("Panel_5"));
-    const auto leave = [this] { userAccountDataCenter().openCityScene(*this); };
-    registerLayout(Csbs::NODE_RETURN_CSB, addToDialogLayer(createReturnButton(leave, returnSound)));
+    registerLayout(Csbs::NODE_RETURN_CSB, addToDialogLayer(createReturnButton(*this, returnSound)));
 }
 
 Node& RoomScene::registerLayout(const std::string& file, Node& node) {

@@ -17,8 +17,8 @@
 #include "game/util/Tween.h"
 #include "game/view/comm/Counters.h"
 #include "game/view/comm/PowerBar.h"
+#include "game/view/comm/ReturnButton.h"
 #include "game/view/comm/StaminaFlight.h"
-#include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "game/view/scene/TeamLineup.h"
 #include "platform/animation/Particles.h"
 #include "platform/ui/Button.h"
@@ -58,8 +58,7 @@ void CollectedFailureScene::onEnter() {
 
     uiLayer.add<PowerBar>();
     addToUILayer(createDiamondCounter());
-    addToUILayer(createReturnButton([this] { userAccountDataCenter().openCityScene(*this); },
-                                    Sound::SOUND_UI_LOTTERY_BACK));
+    addToUILayer(createReturnButton(*this, Sound::SOUND_UI_LOTTERY_BACK));
 
     audio().playSound(Sound::SOUND_LOSE);
     QorvSdkData::showBanner();

@@ -27,7 +27,7 @@ playPack::Entry goodsEntry(int goodsId, std::optional<int> count) {
 }
 
 std::vector<playPack::Entry> heldEntries() {
-    const BagData bag = userAccountDataCenter().getAllUserDataTable().bag;
+    const BagData bag = UserAccountDataCenter::getAllUserDataTable().bag;
     std::vector<playPack::Entry> entries{
         goodsEntry(Config::Relive_ID, bag.relive),
         {Config::KEY_ID, bag.key, "宝箱钥匙", "battle/icon_kay.png", "开箱子获取物品"},

@@ -26,27 +26,30 @@ std::optional<int> itemCount(int goodsId) {
     return items.contains(goodsId) ? std::optional(items.at(goodsId)) : std::nullopt;
 }
 
+BagData bagOf(SharedManager& save) {
+    return {.relive = save.readData(Config::Relive),
+            .key = save.readData(Config::KEY),
+            .diamond = save.readData(Config::DIAMOND),
+            .brush = itemCount(Config::TOOL_BRUSH),
+            .bebbled = itemCount(Config::TOOL_MAGIC_BALL),
+            .bomb = itemCount(Config::TOOL_BOMB),
+            .medicine1 = itemCount(Config::POTION_SMALL),
+            .medicine2 = itemCount(Config::POTION_MEDIUM),
+            .medicine3 = itemCount(Config::POTION_LARGE),
+            .rune = {save.readData(Config::YELLOW), save.readData(Config::BLUE)}};
+}
+
 } // namespace
 
 AccountSnapshot UserAccountDataCenter::getAllUserDataTable() {
     SharedManager& save = sharedManager();
-    bagData = {.relive = save.readData(Config::Relive),
-               .key = save.readData(Config::KEY),
-               .diamond = save.readData(Config::DIAMOND),
-               .brush = itemCount(Config::TOOL_BRUSH),
-               .bebbled = itemCount(Config::TOOL_MAGIC_BALL),
-               .bomb = itemCount(Config::TOOL_BOMB),
-               .medicine1 = itemCount(Config::POTION_SMALL),
-               .medicine2 = itemCount(Config::POTION_MEDIUM),
-               .medicine3 = itemCount(Config::POTION_LARGE),
-               .rune = {save.readData(Config::YELLOW), save.readData(Config::BLUE)}};
     return {.userid = save.readData(Config::name),
             .nickname = shownName(),
             .cur_power = save.readData(Config::POWER),
             .max_power = save.readData(Config::LIMITPOWER),
             .cur_stage = save.readData(Config::POINT),
             .no_star3 = getTollgateData(),
-            .bag = bagData};
+            .bag = bagOf(save)};
 }
 
 std::map<int, int> UserAccountDataCenter::getTollgateData() {
@@ -65,7 +68,7 @@ std::string UserAccountDataCenter::shownName() {
 void UserAccountDataCenter::saveAllUserDataToServer() {
     if (std::exchange(isNewBattle, false))
         serverinterface().MsgDoneById(ServerInterface::SAVEACCOUINTINFO, {},
-                                      [] { return userAccountDataCenter().getAllUserDataTable().data(); });
+                                      [] { return getAllUserDataTable().data(); });
 }
 
 void UserAccountDataCenter::openShop() {

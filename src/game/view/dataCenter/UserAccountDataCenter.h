@@ -19,13 +19,11 @@ public:
     /// How the confirmation box answers the settings dialog that was opened last.
     Callback settingSureClick = [] {};
     Callback settingCanelClick = [] {};
-    /// Of the last snapshot built.
-    BagData bagData;
     /// The layouts of the world map's segments, to be cloned; null for one that has no file.
     std::vector<std::unique_ptr<Node>> MapData;
 
     /// A new snapshot of the save.
-    AccountSnapshot getAllUserDataTable();
+    static AccountSnapshot getAllUserDataTable();
     /// The stars of each open level that has fewer than three, by level id.
     static std::map<int, int> getTollgateData();
     /// The nickname, or what a player without one is called.

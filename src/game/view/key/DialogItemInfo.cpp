@@ -1,8 +1,6 @@
 #include "game/view/key/DialogItemInfo.h"
 
-#include "game/audio/Audio.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/data/GoodsData.h"
 #include "game/extern/WidgetEx.h"
 #include "platform/action/Actions.h"
@@ -24,12 +22,10 @@ void DialogItemInfo::onEnter() {
 }
 
 void DialogItemInfo::collect() {
-    const Vector2D item = child("nodeItem").worldPosition();
-    audio().playSound(Sound::SOUND_UI_READY_BACK);
-    // First, because the callback may open this dialog again for the next chest.
-    close();
-    if (param.funCloseCallBack)
-        param.funCloseCallBack(item);
+    leaveFor([item = child("nodeItem").worldPosition(), collected = param.funCloseCallBack] {
+        if (collected)
+            collected(item);
+    });
 }
 
 } // namespace quillmora

@@ -1,5 +1,7 @@
 #include "game/view/key/PrizeDialog.h"
 
+#include "game/audio/Audio.h"
+#include "game/const/Sound.h"
 #include "game/view/base/MaskLayer.h"
 #include "platform/action/Actions.h"
 
@@ -18,6 +20,13 @@ void PrizeDialog::flyIn(Node& prize, Node& panel, const Entrance& entrance, Call
     prize.runAction(sequence(scaleTo(0.5, entrance.leavingScale),
                              spawn(scaleTo(0.8, entrance.endScale), easeIn(moveTo(0.8, place), 2)),
                              call(showPanel), call(std::move(onShown))));
+}
+
+void PrizeDialog::leaveFor(const Callback& next) {
+    audio().playSound(Sound::SOUND_UI_READY_BACK);
+    close();
+    if (next)
+        next();
 }
 
 } // namespace quillmora

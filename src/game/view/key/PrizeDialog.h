@@ -19,6 +19,9 @@ protected:
 
     /// The prize flies to where it stands now; then the scene darkens and the panel pops in.
     void flyIn(Node& prize, Node& panel, const Entrance& entrance, Callback onShown);
+    /// Closes with the usual sound, and only then goes on, since that may open this dialog again for the
+    /// next chest.
+    void leaveFor(const Callback& next);
 };
 
 } // namespace quillmora

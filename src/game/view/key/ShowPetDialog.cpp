@@ -1,8 +1,6 @@
 #include "game/view/key/ShowPetDialog.h"
 
-#include "game/audio/Audio.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/comm/ShareButton.h"
@@ -25,16 +23,8 @@ void ShowPetDialog::onEnter() {
 
 void ShowPetDialog::initButtons() {
     Button& great = child<Button>("bg/Button_1").setTitleText(Language::Game_Great);
-    onClick(great, [this] { leave(); });
+    onClick(great, [this] { leaveFor(param.funCloseCallBack); });
     wireShareButton(child<Button>("bg/Button_2"), great, child("bg").getContentSize().width / 2);
-}
-
-void ShowPetDialog::leave() {
-    audio().playSound(Sound::SOUND_UI_READY_BACK);
-    // First, because the callback may open this dialog again for the next chest.
-    close();
-    if (param.funCloseCallBack)
-        param.funCloseCallBack();
 }
 
 } // namespace quillmora

@@ -13,7 +13,6 @@ public:
 private:
     void onEnter() override;
     void initButtons();
-    void leave();
 
     ShowPetParam param;
 };

@@ -1,9 +1,9 @@
 #include "support/Bakery.h"
 
 #include "platform/storage/Files.h"
+#include "support/ChildProcess.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace quillmora {
 
@@ -26,8 +26,7 @@ void Bakery::draw(const std::string& source, std::string_view content, int size)
 }
 
 bool Bakery::bake() {
-    const std::string baker =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillmora-bake");
+    const std::string baker = programBesideThis("quillmora-bake");
     const int status = std::system(
         fmt::format("cd '{}' && '{}' assets res cache >report 2>&1", directory.path(), baker).c_str());
     printed = readFile(directory.path() + "report");

@@ -10,8 +10,12 @@
 
 namespace quillmora {
 
+std::string programBesideThis(const std::string& program) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) : name(program) {
-    std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+    std::string path = programBesideThis(program);
     std::vector<char*> words{path.data()};
     for (std::string& argument : arguments)
         words.push_back(argument.data());

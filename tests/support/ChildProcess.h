@@ -7,6 +7,9 @@
 
 namespace quillmora {
 
+/// The path of a program in this one's own folder, where the build puts them all.
+std::string programBesideThis(const std::string& program);
+
 /// A running program from this one's own folder. It is killed at the end, or when this process ends.
 class ChildProcess {
 public:

@@ -44,12 +44,14 @@ protected:
     void visit(const char* name, SceneName<Param> place, std::type_identity_t<Param> param = {}) {
         enter(place, std::move(param));
         look(name, 5);
+        EXPECT_TRUE(isOn(place)) << name << " gave way to " << sceneManager().currentSceneName();
     }
 
     template <class Param>
     void visit(const char* name, DialogName<Param> which, std::type_identity_t<Param> param = {}) {
         open(which, std::move(param));
         look(name, 2);
+        EXPECT_TRUE(isOpen(which)) << name;
         dialogManager().close(which.path);
     }
 

@@ -24,10 +24,12 @@ int nearest(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-/// Left to itself the allocator keeps the room of freed pictures, which comes to some 50 MiB.
-void giveLargeBlocksBack() {
+/// Left to itself the allocator keeps the room of freed pictures, which comes to some 50 MiB, and gives
+/// every thread that decodes an arena of its own, which together keep some 10 MiB more.
+void giveFreedMemoryBack() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 Vertices verticesOf(const Canvas::Batch& batch, const Canvas& canvas) {
@@ -84,7 +86,7 @@ void drawStage(Canvas& canvas, double pixelScale) {
 
 Renderer::Renderer(const std::shared_ptr<SDL_Window>& window)
     : decoders(std::make_unique<Workers>(decoderCount)) {
-    giveLargeBlocksBack();
+    giveFreedMemoryBack();
     // Before the decoders could do it all at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

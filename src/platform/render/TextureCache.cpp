@@ -6,6 +6,8 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
 
+#include <malloc.h>
+
 namespace quillmora {
 namespace {
 
@@ -86,6 +88,9 @@ bool TextureCache::hasPicture(std::string_view name) const {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // A software graphics driver keeps its textures in the heap, where the allocator would hold on to
+    // the freed room between the pictures that stay.
+    malloc_trim(0);
 }
 
 std::shared_ptr<Texture> TextureCache::texture(std::string_view file) {

@@ -22,7 +22,8 @@ public:
     SpriteFrame frame(std::string_view name);
     bool hasPicture(std::string_view name) const;
 
-    /// Drops every picture file that nothing shows. Loaded sheets stay.
+    /// Drops every picture file that nothing shows, and gives the memory that is free back to the system.
+    /// Loaded sheets stay.
     void removeUnusedTextures();
     int textureCount() const { return static_cast<int>(textures.size()); }
 

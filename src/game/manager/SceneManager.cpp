@@ -1,6 +1,7 @@
 #include "game/manager/SceneManager.h"
 
 #include "game/manager/DialogManager.h"
+#include "platform/animation/ArmatureStore.h"
 #include "platform/core/Engine.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Director.h"
@@ -18,6 +19,8 @@ void SceneManager::changeScene(std::string_view path, const std::any& param, dou
 }
 
 void SceneManager::renmoveCache() {
+    // First, for an armature's data holds its sheet.
+    armatureStore().removeUnused();
     textureCache().removeUnusedTextures();
 }
 

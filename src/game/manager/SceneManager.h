@@ -24,7 +24,7 @@ public:
     BaseScene& currentScene() const { return *current; }
     const std::string& currentSceneName() const { return currentPath; }
 
-    /// Drops every texture that no node uses.
+    /// Drops every texture that no node uses, and the armatures that hold them but show nothing.
     static void renmoveCache();
 
     ScreenFactory<BaseScene>& factory() { return scenes; }

@@ -157,6 +157,25 @@ TEST_F(ArmatureTest, UnloadingFreesTheSheetOnceNoArmatureShowsIt) {
     EXPECT_EQ(textureCache().textureCount(), 0);
 }
 
+TEST_F(ArmatureTest, OnlyPreloadedDataOutlivesItsArmatures) {
+    const std::string file = imp->fullPath();
+    const std::weak_ptr<const ArmatureData> shown = armatureStore().load(file);
+    armatureStore().removeUnused();
+    EXPECT_FALSE(shown.expired());
+
+    imp->removeFromParent();
+    step();
+    armatureStore().removeUnused();
+    EXPECT_TRUE(shown.expired());
+    textureCache().removeUnusedTextures();
+    EXPECT_EQ(textureCache().textureCount(), 0);
+
+    armatureStore().preload(file);
+    const std::weak_ptr<const ArmatureData> ahead = armatureStore().load(file);
+    armatureStore().removeUnused();
+    EXPECT_FALSE(ahead.expired());
+}
+
 TEST_F(ArmatureTest, WhatIsMissingIsLoggedByName) {
     imp->play("idle").play("dance").play(2).changeSkin("tail", "axe.png");
     EXPECT_EQ(imp->currentMovement(), "idle");

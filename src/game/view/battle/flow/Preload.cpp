@@ -22,7 +22,7 @@ void loadSound(const std::string& name) {
 
 void loadArmature(std::string_view folder, const std::string& name) {
     if (!name.empty())
-        armatureStore().load(fmt::format("{0}{1}/{1}{2}", folder, name, CSB));
+        armatureStore().preload(fmt::format("{0}{1}/{1}{2}", folder, name, CSB));
 }
 
 void loadFlowSounds() {

@@ -3,6 +3,7 @@
 #include "game/const/Scene.h"
 #include "game/manager/ScreenFactory.h"
 #include "game/view/base/BaseScene.h"
+#include "platform/core/Subscription.h"
 
 namespace quillmora {
 
@@ -33,6 +34,8 @@ private:
     ScreenFactory<BaseScene> scenes;
     Weak<BaseScene> current;
     std::string currentPath;
+    /// Waits for the old scene to be freed, to drop what only it showed.
+    Subscription tidying;
 };
 
 SceneManager& sceneManager();

@@ -6,9 +6,6 @@
 #include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/EditBox.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <utility>
 
 namespace quillmora {
@@ -16,19 +13,6 @@ namespace {
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / stepSeconds));
-}
-
-/// The OpenGL driver keeps memory for as long as it is loaded. Were it unloaded with its renderer, the
-/// leak checker would report all that, and could no longer tell whose it was.
-void keepLibrariesLoaded() {
-    std::vector<std::string> libraries;
-    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
-        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(note, &libraries);
-    for (const std::string& library : libraries)
-        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -134,10 +118,8 @@ void Harness::type(std::string_view text) {
 }
 
 Bitmap Harness::render(double pixelScale) {
-    if (!renderer) {
+    if (!renderer)
         renderer = Renderer::offscreen();
-        keepLibrariesLoaded();
-    }
     environment().renderer = renderer.get();
     return renderer->capture(pixelScale);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills the dev game at random moments while it saves, and checks each time that it starts again with
-# its last flush whole. No other dev game may run: they share the console's port.
+# its last flush whole. No other dev game may run: they share the console's port. Where others do,
+# `unshare -n sh -c 'ip link set lo up && tools/kill-while-saving.sh'` gives it a port of its own.
 #
 #     tools/kill-while-saving.sh [kills]
 set -euo pipefail
@@ -49,6 +50,10 @@ last_round='local n, rows = read("diamond"), read("friendInfo")
 
 done=0
 interrupted=0
+if { exec 3<>/dev/tcp/127.0.0.1/10001; } 2>/dev/null; then
+    echo "another dev game holds the console's port" >&2
+    exit 1
+fi
 start
 while ((done < kills)); do
     confirmed=$(ask "${save_rounds//$'\n'/}") || fail "the game does not save"

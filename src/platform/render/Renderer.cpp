@@ -140,8 +140,9 @@ void Renderer::prepare(const Canvas& drawList) {
         if (!batch.texture)
             continue;
         guarded([&] { upload(*batch.texture); });
-        if (CardTexture& onCard = *batch.texture->onCard; batch.grey && onCard.get())
-            onCard.greyPatch(areaShown(verticesOf(batch, drawList), batch.texture->size));
+        // A texture that the card refused has no copy there, and is drawn as nothing.
+        if (CardTexture* onCard = batch.texture->onCard.get(); batch.grey && onCard && onCard->get())
+            onCard->greyPatch(areaShown(verticesOf(batch, drawList), batch.texture->size));
     }
     std::erase_if(onTheirWay, [began](const std::weak_ptr<CardTexture>& wanted) {
         const auto texture = wanted.lock();
@@ -176,11 +177,13 @@ void Renderer::render(const Rect& viewport) {
 void Renderer::draw(const Canvas::Batch& batch) {
     if (!batch.texture)
         return drawTriangles(backend.get(), nullptr, verticesOf(batch, canvas));
-    CardTexture& onCard = *batch.texture->onCard;
-    if (onCard.get() && batch.grey)
-        drawGrey(backend.get(), onCard, batch.texture->size, verticesOf(batch, canvas));
-    else if (onCard.get())
-        drawTriangles(backend.get(), onCard.get(), verticesOf(batch, canvas));
+    CardTexture* onCard = batch.texture->onCard.get();
+    if (!onCard || !onCard->get())
+        return;
+    if (batch.grey)
+        drawGrey(backend.get(), *onCard, batch.texture->size, verticesOf(batch, canvas));
+    else
+        drawTriangles(backend.get(), onCard->get(), verticesOf(batch, canvas));
 }
 
 void Renderer::drawStatistics() {

@@ -152,6 +152,16 @@ TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallOnlyWhereThatCannotShow) {
     EXPECT_NE(colorsAt({{105, 105}})[0], black);
 }
 
+TEST_F(DrawingTest, APictureThatTheCardRefusesIsLoggedAndTheRestIsDrawn) {
+    scene.add<ColorLayer>(green, Size{10, 10});
+    const SpriteFrame tooWide{.texture = std::make_shared<Texture>(Size{100'000, 1}), .size = {10, 10}};
+    scene.add<Sprite>(tooWide).setPosition({100, 100});
+    EXPECT_EQ(colorsAt({{5, 5}}), Colors{green});
+    const std::vector<std::string> logged = takeErrors();
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_NE(logged[0].find("cannot make a texture"), std::string::npos) << logged[0];
+}
+
 TEST_F(DrawingTest, AFrameOfASheetTurnsGreyByItself) {
     addFile("quarters.plist",
             "sheet size=40,40\n  frame green rect=20,0,20,20\n  frame blue rect=0,20,20,20\n");

@@ -1,5 +1,7 @@
 #include "platform/net/Frames.h"
 
+#include <utility>
+
 namespace quillmora {
 namespace {
 
@@ -43,7 +45,7 @@ std::optional<Message> MessageReader::feed(std::string_view bytes) {
         body.append(unread, lengthBytes, length);
         unread.erase(0, lengthBytes + length);
         if (length < RECVBUFFERSIZE)
-            return unpackMessage(body);
+            return unpackMessage(std::exchange(body, {}));
     }
     return std::nullopt;
 }

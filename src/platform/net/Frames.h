@@ -21,12 +21,13 @@ struct Message {
 std::string framesOf(std::string_view bytes);
 std::string framesOf(const Message& message);
 
-/// Puts one message together from bytes that arrive in pieces of any length.
+/// Puts messages together from bytes that arrive in pieces of any length.
 class MessageReader {
 public:
     explicit MessageReader(std::size_t largestMessage) : largest(largestMessage) {}
 
-    /// The message, once it is whole. Throws MalformedMessage.
+    /// The next message, once it is whole; what follows it waits for the next feed. Throws
+    /// MalformedMessage.
     std::optional<Message> feed(std::string_view bytes);
 
 private:

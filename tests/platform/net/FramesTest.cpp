@@ -14,6 +14,14 @@ TEST(FramesTest, TheLengthIsBigEndianAndTheValuesAreMessagePackOneAfterAnother) 
     EXPECT_EQ(MessageReader(100).feed(bytes), message);
 }
 
+TEST(FramesTest, AReaderTakesOneMessageAfterAnother) {
+    const Message first{1, {"first", WireValue::List(70'000, 0)}};
+    const Message second{2, {"second"}};
+    MessageReader reader(RECVBUFFERSIZE * 2);
+    EXPECT_EQ(reader.feed(framesOf(first)), first);
+    EXPECT_EQ(reader.feed(framesOf(second)), second);
+}
+
 TEST(FramesTest, ALongMessageEndsWithOneShorterFrame) {
     const std::map<std::size_t, std::vector<std::size_t>> cases{{65534, {65534}},
                                                                 {65535, {65535, 0}},

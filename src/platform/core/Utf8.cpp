@@ -3,6 +3,15 @@
 #include <bit>
 
 namespace quillmora {
+namespace {
+
+/// A code written with more bytes than it needs, or one kept for UTF-16's pairs, is no character.
+bool isCharacter(char32_t code, std::size_t length) {
+    constexpr char32_t shortest[] = {0, 0x80, 0x800, 0x10000};
+    return code >= shortest[length - 1] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+}
+
+} // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string codes;
@@ -13,7 +22,8 @@ std::u32string decodeUtf8(std::string_view text) {
         std::size_t length = 1;
         for (; length < ones && length < text.size() && (text[length] & 0xc0) == 0x80; ++length)
             code = code << 6 | (text[length] & 0x3f);
-        const bool whole = ones == 0 || (ones >= 2 && ones <= 4 && length == ones && code <= 0x10ffff);
+        const bool whole =
+            ones == 0 || (ones >= 2 && ones <= 4 && length == ones && isCharacter(code, length));
         codes += whole ? code : U'\ufffd';
         text.remove_prefix(whole ? length : 1);
     }

@@ -7,14 +7,6 @@ namespace quillmora::easing {
 
 using std::numbers::pi;
 
-double sineIn(double t) {
-    return 1 - std::cos(t * pi / 2);
-}
-
-double sineOut(double t) {
-    return std::sin(t * pi / 2);
-}
-
 double sineInOut(double t) {
     return (1 - std::cos(t * pi)) / 2;
 }

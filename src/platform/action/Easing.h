@@ -3,8 +3,6 @@
 /// Curves from 0 to 1, shared by timed actions and keyframes.
 namespace quillmora::easing {
 
-double sineIn(double t);
-double sineOut(double t);
 double sineInOut(double t);
 /// Pulls back a little first.
 double backIn(double t);

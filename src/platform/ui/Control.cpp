@@ -15,12 +15,6 @@ Control& Control::setTouchEnabled(bool isEnabled) {
     return *this;
 }
 
-Control& Control::setSwallowTouches(bool swallows) {
-    if (std::exchange(swallowing, swallows) != swallows && touchEnabled)
-        listen();
-    return *this;
-}
-
 Control& Control::setBright(bool isBright) {
     setGrey(!isBright);
     return *this;
@@ -56,7 +50,6 @@ void Control::listen() {
                 report(isReleasedInside(touch) ? TouchPhase::ended : TouchPhase::cancelled, touch);
             },
         .cancelled = [this](const Touch& touch) { report(TouchPhase::cancelled, touch); },
-        .swallows = swallowing,
         .watchesChildren = watchesChildren(),
     });
 }

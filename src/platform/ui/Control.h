@@ -16,7 +16,6 @@ public:
 
     bool isTouchEnabled() const { return touchEnabled; }
     Control& setTouchEnabled(bool isEnabled);
-    Control& setSwallowTouches(bool swallows);
     /// A control that is not bright is drawn grey.
     bool isBright() const { return !isGrey(); }
     Control& setBright(bool isBright);
@@ -39,7 +38,7 @@ protected:
     template <class Kind>
     std::unique_ptr<Kind> cloneControl() const {
         std::unique_ptr<Kind> copy = cloneSprite<Kind>();
-        copy->setSwallowTouches(swallowing).setTouchEnabled(touchEnabled);
+        copy->setTouchEnabled(touchEnabled);
         return copy;
     }
 
@@ -52,7 +51,6 @@ private:
     Touch latestTouch;
     Rect pressedBounds;
     bool touchEnabled = false;
-    bool swallowing = true;
     bool pressed = false;
 };
 

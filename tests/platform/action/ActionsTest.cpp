@@ -55,7 +55,7 @@ TEST_F(ActionsTest, OverlappingMovesAddUpAndAnEasedGroupOvershoots) {
 
 TEST(EasingTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     using namespace easing;
-    for (const auto curve : {sineIn, sineOut, sineInOut, backIn, backOut, bounceOut, elasticOut}) {
+    for (const auto curve : {sineInOut, backIn, backOut, bounceOut, elasticOut}) {
         EXPECT_NEAR(curve(0), 0, 1e-9);
         EXPECT_NEAR(curve(1), 1, 1e-9);
         for (int i = 0; i < 1000; ++i)

@@ -18,11 +18,6 @@ Pose poseIn(const Movement* movement, double time, std::size_t bone, const Pose&
     return track ? track->poseAt(time, rest) : rest;
 }
 
-Rect united(const Rect& a, const Rect& b) {
-    const Vector2D low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
-    return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
-}
-
 /// Each bone's place and tint, from its pose and those of the bones that carry it.
 std::vector<DrawState> place(const ArmatureData& data, const DrawState& state, const auto& poseOf) {
     std::vector<DrawState> placed(data.bones.size());
@@ -138,7 +133,7 @@ Rect Armature::restBounds() const {
         if (!skin || placed[i].tint.a == 0)
             continue;
         const Rect part = placed[i].transform.bounds(data->bones[i].placeOf(*skin));
-        all = united(part, all.value_or(part));
+        all = part.united(all.value_or(part));
     }
     return all.value_or(Rect{});
 }

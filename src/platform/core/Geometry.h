@@ -50,6 +50,11 @@ struct Rect {
         return left() < other.right() && other.left() < right() && bottom() < other.top() &&
                other.bottom() < top();
     }
+    /// The smallest rectangle around both.
+    constexpr Rect united(const Rect& other) const {
+        const Vector2D low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

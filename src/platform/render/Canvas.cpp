@@ -17,11 +17,6 @@ std::array<double, 4> cuts(double start, double length, double firstRim, double 
     return {start, start + firstRim * squeeze, start + length - lastRim * squeeze, start + length};
 }
 
-Rect united(const Rect& one, const Rect& other) {
-    const Vector2D low{std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom())};
-    return {low, {std::max(one.right(), other.right()) - low.x, std::max(one.top(), other.top()) - low.y}};
-}
-
 } // namespace
 
 Rect fitInto(const Rect& room, Size shape) {
@@ -148,7 +143,7 @@ void Canvas::append(Texture* texture, bool grey, const Rect& bounds, std::span<c
     vertices.insert(vertices.begin() + batch->firstVertex + batch->vertexCount, triangles.begin(),
                     triangles.end());
     batch->vertexCount += count;
-    batch->bounds = united(batch->bounds, bounds);
+    batch->bounds = batch->bounds.united(bounds);
     for (++batch; batch != batches.end(); ++batch)
         batch->firstVertex += count;
 }

@@ -3,7 +3,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
-#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -17,13 +16,6 @@ constexpr double narrowestStage = 640;
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-/// 0 for anything but a whole number.
-int wholeNumber(const std::string& text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    return std::from_chars(text.data(), last, number).ptr == last ? number : 0;
 }
 
 std::string platformName() {
@@ -49,9 +41,11 @@ Size screenShape() {
     if (shape.empty())
         return designSize;
     const std::vector<std::string> sides = split(shape, "x");
-    if (sides.size() != 2 || wholeNumber(sides[0]) <= 0 || wholeNumber(sides[1]) <= 0)
+    const int width = sides.size() == 2 ? wholeNumberIn(sides[0]).value_or(0) : 0;
+    const int height = sides.size() == 2 ? wholeNumberIn(sides[1]).value_or(0) : 0;
+    if (width <= 0 || height <= 0)
         throw Error("QUILLMORA_WINDOW is a size such as 640x1136, not '{}'", shape);
-    return {wholeNumber(sides[0]), wholeNumber(sides[1])};
+    return {width, height};
 }
 
 Size stageFor(Size screen) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/Tcp.h"
+#include "platform/net/TcpListener.h"
 
 #include <list>
 

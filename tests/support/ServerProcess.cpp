@@ -1,7 +1,7 @@
 #include "support/ServerProcess.h"
 
 #include "platform/core/Text.h"
-#include "platform/net/Tcp.h"
+#include "platform/net/TcpListener.h"
 
 namespace quillmora {
 

@@ -1,6 +1,7 @@
 #include "game/const/ServerCode.h"
 #include "game/view/city/MapScroller.h"
 #include "game/view/serverInterface/ServerInterface.h"
+#include "platform/net/TcpListener.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Text.h"
 #include "playtest/battle/CarefulPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Accounts.h"
-#include "platform/net/Tcp.h"
+#include "platform/net/TcpListener.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 #include "game/const/BuildSettings.h"
 #include "game/manager/UpdateManager.h"
 #include "platform/core/Engine.h"
-#include "platform/net/Tcp.h"
+#include "platform/net/Network.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 

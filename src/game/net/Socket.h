@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/net/Frames.h"
-#include "platform/net/Tcp.h"
+#include "platform/net/TcpConnection.h"
 
 namespace quillmora {
 

@@ -44,8 +44,12 @@ Bone readBone(const Outline& line) {
 void readBones(const Outline& armature, ArmatureData& data) {
     for (const Outline& line : linesOf(armature, "bone"))
         loadSkin(data.bones.emplace_back(readBone(line)).skin, data);
-    for (std::size_t bone = 0; const Outline& line : linesOf(armature, "bone"))
-        data.bones[bone++].parent = data.findBone(line.text("parent"));
+    for (std::size_t bone = 0; const Outline& line : linesOf(armature, "bone")) {
+        std::optional<std::size_t>& parent = data.bones[bone++].parent;
+        parent = data.findBone(line.text("parent"));
+        if (line.has("parent") && !parent)
+            line.fail(fmt::format("there is no bone '{}' to carry it", line.text("parent")));
+    }
 
     const auto addCarriedBy = [&data](std::optional<std::size_t> parent) {
         for (std::size_t bone = 0; bone < data.bones.size(); ++bone)

@@ -185,5 +185,19 @@ TEST_F(ArmatureTest, WhatIsMissingIsLoggedByName) {
                       "imp/imp.csb has no bone 'tail'", "missing file ogre/ogre.csb"}));
 }
 
+TEST_F(ArmatureTest, AnUpdateWhoseBoneHasNoParentGivesWayToThePackage) {
+    const std::string updated = writablePath() + "update/";
+    std::string text = readFile(bakery.package() + imp->fullPath());
+    text.replace(text.find("parent=body"), 11, "parent=bodie");
+    ASSERT_TRUE(writeFile(updated + imp->fullPath(), text));
+    files().setSearchPaths({updated, bakery.package()});
+    armatureStore().unload(imp->fullPath());
+
+    EXPECT_EQ(Armature("imp/imp").movementCount(), 2);
+    const Events logged = takeErrors();
+    ASSERT_EQ(logged.size(), 1U);
+    EXPECT_NE(logged[0].find("there is no bone 'bodie' to carry it"), std::string::npos) << logged[0];
+}
+
 } // namespace
 } // namespace quillmora

@@ -58,6 +58,13 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// The largest rectangle of that shape in the middle of the room.
+constexpr Rect fitInto(const Rect& room, Size shape) {
+    const double scale = std::min(room.size.width / shape.width, room.size.height / shape.height);
+    const Size fitted{shape.width * scale, shape.height * scale};
+    return {room.center() - fitted.center(), fitted};
+}
+
 /// Takes a point to `xAxis * x + yAxis * y + origin`.
 struct Transform {
     Vector2D xAxis{1, 0};

@@ -19,12 +19,6 @@ std::array<double, 4> cuts(double start, double length, double firstRim, double 
 
 } // namespace
 
-Rect fitInto(const Rect& room, Size shape) {
-    const double scale = std::min(room.size.width / shape.width, room.size.height / shape.height);
-    const Size fitted{shape.width * scale, shape.height * scale};
-    return {room.center() - fitted.center(), fitted};
-}
-
 Canvas::Canvas(Size stage, double pixelScale) {
     reset(stage, pixelScale);
 }

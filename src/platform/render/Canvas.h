@@ -32,9 +32,6 @@ struct Slice {
     constexpr bool operator==(const Slice&) const = default;
 };
 
-/// The largest rectangle of that shape in the middle of the room.
-Rect fitInto(const Rect& room, Size shape);
-
 /// The draw list of one frame. Shapes that follow one another with the same texture and clip make one
 /// batch, and so one draw call. A shape that is clear of the last batch may still join the one before it,
 /// so that a row of labelled buttons costs two. Shapes out of sight are dropped. It needs no renderer.

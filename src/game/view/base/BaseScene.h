@@ -34,6 +34,7 @@ public:
         return eLayer.addChild(std::move(node), z);
     }
 
+    /// Looped, from the beginning.
     static void playMusic(const std::string& file);
     void shakeScreen();
 

@@ -27,7 +27,7 @@ DramaScene::DramaScene()
     : story(addToGameLayer(display::createArmature("drama/Gushidonghua", "Animation1"))) {
     for (int panel = 1; panel <= panelSounds; ++panel)
         audio().preloadSound(soundOf(panel));
-    audio().playMusic(Sound::MUSIC_MANHUAF);
+    playMusic(Sound::MUSIC_MANHUAF);
     handle = audio().playSound(Sound::SOUND_MANHUA1);
 
     story.setPosition({offSetX(), 0});

@@ -4,13 +4,13 @@
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
-#include "game/manager/DialogManager.h"
 #include "game/manager/Inventory.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/Stamina.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Functions.h"
 #include "game/view/comm/Banner.h"
+#include "game/view/comm/DiamondPayment.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
@@ -58,15 +58,14 @@ void PowerDialog::raiseLimit() {
     TalkingData::onPageStart(limitPage);
     if (isLimitAtMaximum()) {
         TipsManager::ShowText(Language::MaxPowerLimit, tipSize);
-    } else if (inventory::held(inventory::diamonds) < price) {
-        openDiamondShop();
-    } else {
+    } else if (const std::optional<int> left = takeDiamondsOrOpenShop(price)) {
         const int limit =
             std::min(stamina::limit() + Config::BUY_LIMIT_POWER_ADD, Config::Maximum_physical_limit);
         sharedManager().saveData(Config::LIMITPOWER, limit);
         dipatchGlobalEvent(Event::UPDATA_POWER);
-        inventory::add(inventory::diamonds, -price);
-        TalkingData::onPurchase(limitPage, 1, price, inventory::held(inventory::diamonds));
+        TalkingData::onPurchase(limitPage, 1, price, *left);
+        sharedManager().flush();
+        dipatchGlobalEvent(inventory::diamonds.changed);
         TipsManager::ShowText(fmt::format("{}{}", Language::Buy_MaxPowerLimit, limit), tipSize);
     }
 }

@@ -16,6 +16,11 @@ void DialogBase::close() {
     dipatchGlobalEvent(EVENT_CLOSE_DIALOG, this);
 }
 
+void DialogBase::closeWithBackSound() {
+    audio().playSound(Sound::SOUND_UI_READY_BACK);
+    close();
+}
+
 void DialogBase::openAni(Node& node) {
     node.setScale(0.5).runAction(
         sequence(scaleTo(0.2, 1.1), call([] { audio().playSound(Sound::SOUND_UI_HERO_POPUP); }),

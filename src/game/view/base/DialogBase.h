@@ -14,6 +14,8 @@ public:
 
     /// When this returns, the dialog and its dimmer have left the scene.
     void close();
+    /// With the sound of every way back.
+    void closeWithBackSound();
 
 protected:
     /// Runs `openAni` on the whole dialog; a dialog may pop in only its panel instead.

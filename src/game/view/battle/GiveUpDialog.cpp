@@ -29,9 +29,9 @@ void GiveUpDialog::onEnter() {
 
     const ClickOptions silent{.isSound = false};
     onClick(
-        child<Button>("closeButton"), [this] { goOn(); }, silent);
+        child<Button>("closeButton"), [this] { closeWithBackSound(); }, silent);
     onClick(
-        child<Button>("Button_1").setTitleText(Language::Continue), [this] { goOn(); }, silent);
+        child<Button>("Button_1").setTitleText(Language::Continue), [this] { closeWithBackSound(); }, silent);
     onClick(
         child<Button>("Button_2").setTitleText(Language::Again), [this] { again(); }, silent);
     onClick(
@@ -43,11 +43,6 @@ void GiveUpDialog::onEnter() {
 void GiveUpDialog::onClosed() {
     QorvSdkData::hideBanner();
     dipatchGlobalEvent(BattleEvent::RESUME);
-}
-
-void GiveUpDialog::goOn() {
-    audio().playSound(Sound::SOUND_UI_READY_BACK);
-    close();
 }
 
 void GiveUpDialog::again() {

@@ -16,7 +16,6 @@ private:
     void onEnter() override;
     void onClosed() override;
 
-    void goOn();
     void again();
     void starBattle();
     void giveUp();

@@ -40,7 +40,7 @@ void EmbattleDialog::onEnter() {
     onClick(child<Button>("Node_btn/Button_1").setTitleText(Language::START), [this] { begin(); },
             {.isSound = false});
     tween::RepeatScale(child("Node_btn"), 1.2, 1, 1.2);
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
+    showBannerUntilClosed(*this, plainClick);
 }
 
 void EmbattleDialog::initChpterPageView() {

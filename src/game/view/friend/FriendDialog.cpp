@@ -2,7 +2,6 @@
 
 #include "game/audio/Audio.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/SharedManager.h"
@@ -34,10 +33,7 @@ struct FriendDialog::Row : FriendRecord {
 };
 
 void FriendDialog::onEnter() {
-    onClick(child<Button>("Button_1"), [this] {
-        audio().playSound(Sound::SOUND_UI_READY_BACK);
-        close();
-    });
+    onClick(child<Button>("Button_1"), [this] { closeWithBackSound(); });
     onClick(child<Button>("Button_2"), [] {
         audio().playMusic(audio().currentBGM);
         dialogManager().open(Dialog::friendadd);

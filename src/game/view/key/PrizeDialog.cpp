@@ -1,7 +1,5 @@
 #include "game/view/key/PrizeDialog.h"
 
-#include "game/audio/Audio.h"
-#include "game/const/Sound.h"
 #include "game/view/base/MaskLayer.h"
 #include "platform/action/Actions.h"
 
@@ -23,8 +21,7 @@ void PrizeDialog::flyIn(Node& prize, Node& panel, const Entrance& entrance, Call
 }
 
 void PrizeDialog::leaveFor(const Callback& next) {
-    audio().playSound(Sound::SOUND_UI_READY_BACK);
-    close();
+    closeWithBackSound();
     if (next)
         next();
 }

@@ -1,9 +1,7 @@
 #include "game/view/pet/BuyLevelDialog.h"
 
-#include "game/audio/Audio.h"
 #include "game/const/Event.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/view/pet/HeroTrade.h"
 #include "platform/ui/Button.h"
@@ -22,11 +20,8 @@ void BuyLevelDialog::onEnter() {
     child<Text>("Text_2").setString(hero.blue);
     child<Text>("Text_3").setString(hero.diamond);
     onClick(child<Button>("Button_1").setTitleText(Language::Complement), [this] { upgradeHandler(); });
-    const auto leave = [this] {
-        audio().playSound(Sound::SOUND_UI_READY_BACK);
-        close();
-    };
-    onClick(child<Button>("closeButton"), leave, plainClick);
+    onClick(
+        child<Button>("closeButton"), [this] { closeWithBackSound(); }, plainClick);
 }
 
 void BuyLevelDialog::upgradeHandler() {

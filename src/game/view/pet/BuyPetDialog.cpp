@@ -29,7 +29,7 @@ void BuyPetDialog::onEnter() {
     child<Sprite>("sprBg").displayFrame(typeBackdrop(hero.type));
     child<Sprite>("sprPet").displayFrame(photoPicture(hero.photo));
     onClick(child<Button>("btnBuy").setTitleText(Language::Buy_buyStone), [this] { buyPet(); });
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
+    showBannerUntilClosed(*this, plainClick);
     audio().playSound(Sound::lookup(hero.voice));
 }
 
@@ -39,8 +39,7 @@ void BuyPetDialog::buyPet() {
     roleDataManager().addRole(hero.id);
     dipatchGlobalEvent(Event::UPDATA_PETUI, PetChange{hero.id, hero});
     dipatchGlobalEvent(Event::UPDATA_DIAMOND);
-    audio().playSound(Sound::SOUND_UI_READY_BACK);
-    close();
+    closeWithBackSound();
     QorvSdkData::hideBanner();
     dialogManager().open(Dialog::showPet, {.id = hero.id});
 }

@@ -1,7 +1,6 @@
 #include "game/view/pet/PetInfoDialog.h"
 
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/HeroCard.h"
 #include "platform/ui/Text.h"
@@ -14,7 +13,7 @@ void PetInfoDialog::onEnter() {
     child<Text>("bg/Text_2").setString(Language::POWER);
     child<Text>("Text_5").setString(hero.skilldetail);
     child<Text>("Text_6").setString(hero.detail);
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
+    showBannerUntilClosed(*this, plainClick);
 }
 
 } // namespace quillmora

@@ -2,7 +2,6 @@
 
 #include "game/const/Event.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/Inventory.h"
 #include "game/manager/SharedManager.h"
@@ -42,7 +41,7 @@ void PowerDialog::onEnter() {
     onClick(child<Button>("Button_1"), [this] { refill(); });
     onClick(child<Button>("Button_2"), [this] { raiseLimit(); });
     child<Button>("Button_2").setButtonEnabled(!isLimitAtMaximum());
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+    showBannerUntilClosed(*this);
 
     addEventListener(Event::UPDATA_POWER, [this] { showStamina(); });
     showStamina();

@@ -2,7 +2,6 @@
 
 #include "game/const/DirtyWord.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
@@ -26,7 +25,7 @@ void keepNickname(const std::string& nickname) {
 } // namespace
 
 void SettingDialog::onEnter() {
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK);
+    showBannerUntilClosed(*this);
     wireAudioSwitches(child<Control>("Button_5"), child<Control>("Button_6"));
     child<Text>("Text_Title").setString(Language::SETTING);
     const std::string& account = sharedManager().readData(Config::name);

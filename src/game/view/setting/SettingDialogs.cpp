@@ -2,7 +2,6 @@
 
 #include "game/const/BuildSettings.h"
 #include "game/const/Language.h"
-#include "game/const/Sound.h"
 #include "game/view/comm/AudioSwitches.h"
 #include "game/view/comm/Banner.h"
 #include "platform/ui/Text.h"
@@ -10,7 +9,7 @@
 namespace quillmora {
 
 void SettingDialogs::onEnter() {
-    showBannerUntilClosed(*this, Sound::SOUND_UI_READY_BACK, plainClick);
+    showBannerUntilClosed(*this, plainClick);
     wireAudioSwitches(child<Control>("Button_5"), child<Control>("Button_6"));
     child<Text>("Text_Title").setString(Language::SETTING);
     child<Text>("Text_emTitle").setString(Language::Game_E_mail);

@@ -1,3 +1,4 @@
+#include "game/const/Sound.h"
 #include "support/GameTest.h"
 
 namespace quillmora {
@@ -22,6 +23,22 @@ TEST_F(BannerTest, TheStoresShowItUntilTheirCloseButtonIsTapped) {
         EXPECT_FALSE(dialogManager().isOpen(path));
         EXPECT_EQ(host().takeCalls(), (std::vector<std::string>{R"(initBannerAdView("BottonCenter"))",
                                                                 R"(initBannerAdView("closeAd"))"}));
+    }
+}
+
+TEST_F(BannerTest, TheDialogsWithAWayBackPlayItsSoundAsTheyHideIt) {
+    restart({.platform = "android"});
+    enterBlankScene();
+    for (const std::string_view path : {Dialog::power.path, Dialog::Setting.path, Dialog::Settings.path}) {
+        SCOPED_TRACE(path);
+        dialogManager().open(path);
+        run(popInSeconds);
+        host().takeCalls();
+        speaker().takeEffects();
+        press("closeButton");
+        EXPECT_FALSE(dialogManager().isOpen(path));
+        EXPECT_EQ(speaker().takeEffects(), std::vector{Sound::SOUND_UI_READY_BACK.text()});
+        EXPECT_EQ(host().takeCalls(), std::vector<std::string>{R"(initBannerAdView("closeAd"))"});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/manager/Inventory.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
+#include "game/view/dataCenter/CityClouds.h"
 #include "game/view/serverInterface/ServerInterface.h"
 #include "platform/animation/Armature.h"
 #include "platform/core/Engine.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int allStars = 3;
 constexpr int mapLayouts = 12;
-constexpr int cloudsZOrder = 1000;
 
 std::optional<int> itemCount(int goodsId) {
     const ItemCounts& items = sharedManager().readData(Config::Storage);
@@ -89,8 +89,8 @@ void UserAccountDataCenter::loadMapData() {
 }
 
 void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityTransition transition) {
-    Armature& clouds = scene.addChild(std::make_unique<Armature>("effect/mapCloud/cloud"), cloudsZOrder);
-    clouds.setName("anim").stageCenter();
+    Armature& clouds = addCityClouds(scene, "Animation1");
+    clouds.setName("anim");
     // The player has chosen to leave: nothing under the clouds may start something else.
     setTouchHandler(clouds, {});
     clouds.onMovementEvent(
@@ -103,7 +103,6 @@ void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityT
             isNotFirstChangeScene = isNotFirstChangeScene || fades;
             sceneManager().changeScene(Scene::City, {}, fades ? SceneManager::fade : 0);
         });
-    clouds.play("Animation1");
 }
 
 UserAccountDataCenter& userAccountDataCenter() {

@@ -9,11 +9,11 @@
 #include "game/manager/SharedManager.h"
 #include "game/manager/Stamina.h"
 #include "game/manager/TipsManager.h"
-#include "game/util/Display.h"
 #include "game/view/city/CityMenus.h"
 #include "game/view/city/LevelButton.h"
 #include "game/view/city/MapPages.h"
 #include "game/view/city/MapScroller.h"
+#include "game/view/dataCenter/CityClouds.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "sdk/QorvSdkData.h"
 
@@ -23,7 +23,6 @@ namespace quillmora {
 namespace {
 
 constexpr int menusZOrder = 100;
-constexpr int cloudsZOrder = 1000;
 constexpr int lowStamina = 3;
 
 } // namespace
@@ -46,8 +45,8 @@ void CityScene::onEnter() {
 }
 
 void CityScene::openClouds() {
-    Armature& clouds = addChild(display::createArmature("effect/mapCloud/cloud", "Animation2"), cloudsZOrder);
-    clouds.setName("clouds").stageCenter();
+    Armature& clouds = addCityClouds(*this, "Animation2");
+    clouds.setName("clouds");
     clouds.onMovementEvent([&clouds](MovementEvent event, const std::string&) {
         if (event == MovementEvent::complete)
             clouds.removeFromParent();

@@ -5,10 +5,8 @@
 #include "game/const/Sound.h"
 #include "game/data/TollgateData.h"
 #include "game/extern/WidgetEx.h"
-#include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SceneManager.h"
-#include "game/manager/Stamina.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/AudioSwitches.h"
 #include "game/view/comm/StaminaFlight.h"
@@ -46,10 +44,8 @@ void GiveUpDialog::onClosed() {
 }
 
 void GiveUpDialog::again() {
-    if (stamina::held() < level.power) {
-        dialogManager().open(Dialog::power);
+    if (!hasStaminaFor(level.power))
         return;
-    }
     starBattle();
     QorvSdkData::hideBanner();
 }

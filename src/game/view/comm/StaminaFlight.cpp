@@ -3,11 +3,20 @@
 #include "game/audio/Audio.h"
 #include "game/const/Picture.h"
 #include "game/const/Sound.h"
+#include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SceneManager.h"
+#include "game/manager/Stamina.h"
 #include "platform/action/Actions.h"
 
 namespace quillmora {
+
+bool hasStaminaFor(int cost) {
+    if (stamina::held() >= cost)
+        return true;
+    dialogManager().open(Dialog::power);
+    return false;
+}
 
 void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
     flight.from = {47, stageHeight() - 58};

@@ -6,11 +6,9 @@
 #include "game/const/Sound.h"
 #include "game/data/TollgateData.h"
 #include "game/extern/WidgetEx.h"
-#include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
-#include "game/manager/Stamina.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Display.h"
 #include "game/util/Tween.h"
@@ -87,9 +85,9 @@ void EmbattleDialog::setRoleDes(const OwnedRole& hero) {
 }
 
 void EmbattleDialog::begin() {
-    if (stamina::held() < tollgate.power) {
-        dialogManager().open(Dialog::power);
-    } else if (isLocked()) {
+    if (!hasStaminaFor(tollgate.power))
+        return;
+    if (isLocked()) {
         audio().playSound(Sound::SOUND_UI_MAP_CLICK);
         TipsManager::ShowText(Language::no_open_point);
     } else {

@@ -11,7 +11,6 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
 #include "game/manager/SceneManager.h"
-#include "game/manager/Stamina.h"
 #include "game/util/Display.h"
 #include "game/util/Functions.h"
 #include "game/util/Tween.h"
@@ -82,10 +81,8 @@ void CollectedFailureScene::showAdvice() {
 }
 
 void CollectedFailureScene::retry() {
-    if (stamina::held() < tollgate.power) {
-        dialogManager().open(Dialog::power);
+    if (!hasStaminaFor(tollgate.power))
         return;
-    }
     layout.child<Button>("Node_btn/Button_1").setTouchEnabled(false);
     uiLayer.child<Button>("ReturnButton/Button_1").setButtonEnabled(false);
     flyStaminaTo(layout.child("Node_btn/Image_1"),

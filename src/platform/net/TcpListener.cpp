@@ -4,26 +4,46 @@
 #include "platform/core/Log.h"
 #include "platform/net/TcpStream.h"
 
+#include <asio/steady_timer.hpp>
+
 namespace quillmora {
+namespace {
+
+/// An accept error can last, as when no file descriptors are left, and retried at once it would keep
+/// a poll busy for ever.
+constexpr std::chrono::milliseconds retryPause{100};
+
+} // namespace
 
 using asio::ip::tcp;
 
 struct TcpListener::Acceptor : std::enable_shared_from_this<Acceptor> {
     Acceptor(std::shared_ptr<asio::io_context> shared, const tcp::endpoint& endpoint)
-        : context(std::move(shared)), socket(*context, endpoint) {}
+        : context(std::move(shared)), socket(*context, endpoint), pause(*context) {}
 
     void accept() {
         socket.async_accept(whileAlive(*this, [this](asio::error_code error, tcp::socket peer) {
-            accept();
             if (error)
-                return;
+                return retryLater(error);
+            isFailing = false;
+            accept();
             auto stream = std::make_shared<TcpStream>(context, std::move(peer));
             guarded([&] { onAccept(TcpConnection(std::move(stream))); });
         }));
     }
 
+    /// Logs only the first error of a run of them.
+    void retryLater(const asio::error_code& error) {
+        if (!std::exchange(isFailing, true))
+            logError("cannot accept a connection: {}", error.message());
+        pause.expires_after(retryPause);
+        pause.async_wait(whileAlive(*this, [this](asio::error_code) { accept(); }));
+    }
+
     std::shared_ptr<asio::io_context> context;
     tcp::acceptor socket;
+    asio::steady_timer pause;
+    bool isFailing = false;
     std::function<void(TcpConnection)> onAccept;
 };
 

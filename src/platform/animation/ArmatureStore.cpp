@@ -26,10 +26,8 @@ ArmatureStore::Entry& ArmatureStore::entryOf(const std::string& file) {
     if (const auto found = loaded.find(file); found != loaded.end())
         return found->second;
     auto data = files().load(file, [](const std::string& path) {
-        const Outline outline = Outline::parse(readFile(path), path);
-        if (outline.children.empty() || outline.children.front().kind != "armature")
-            outline.fail("not an armature");
-        return std::make_shared<const ArmatureData>(ArmatureData::read(outline.children.front()));
+        return std::make_shared<const ArmatureData>(
+            ArmatureData::read(Outline::parseTop(readFile(path), path, "armature")));
     });
     return loaded[file] = {std::move(data)};
 }

@@ -42,10 +42,7 @@ void readProperty(const Outline& line, Emitter& emitter) {
 }
 
 Emitter readEmitter(const std::string& path) {
-    const Outline file = Outline::parse(readFile(path), path);
-    if (file.children.empty() || file.children.front().kind != "emitter")
-        file.fail("not an emitter");
-    const Outline& top = file.children.front();
+    const Outline top = Outline::parseTop(readFile(path), path, "emitter");
     for (const char* count : {"rate", "burst"})
         if (top.number(count) < 0 || top.number(count) > mostParticles)
             top.fail(fmt::format("'{}' runs from 0 to {}", count, mostParticles));

@@ -97,6 +97,14 @@ Outline Outline::parse(std::string_view text, std::string_view fileName) {
     return root;
 }
 
+Outline Outline::parseTop(std::string_view text, std::string_view fileName, std::string_view kind) {
+    Outline file = parse(text, fileName);
+    if (file.children.size() != 1 || (!kind.empty() && file.children[0].kind != kind))
+        file.fail(kind.empty() ? "it must have one top line"
+                               : fmt::format("it must have one top line, of the kind '{}'", kind));
+    return std::move(file.children[0]);
+}
+
 std::string Outline::write() const {
     std::string out;
     writeChildren(*this, 0, out);

@@ -24,6 +24,9 @@ struct Outline {
 
     /// An outline without a kind, whose children are the text's top lines.
     static Outline parse(std::string_view text, std::string_view fileName);
+    /// The text's one top line, which must be of that kind unless `kind` is empty: a file that holds
+    /// one thing. Any other top line is an error that names the file.
+    static Outline parseTop(std::string_view text, std::string_view fileName, std::string_view kind = {});
     /// The children as text that `parse` reads back.
     std::string write() const;
 

@@ -12,10 +12,7 @@ namespace quillmora {
 namespace {
 
 std::vector<SpriteFrame> readSheetIndex(const std::string& path) {
-    const Outline index = Outline::parse(readFile(path), path);
-    if (index.children.size() != 1 || index.children[0].kind != "sheet")
-        index.fail("this is not a sheet index");
-    const Outline& sheet = index.children[0];
+    const Outline sheet = Outline::parseTop(readFile(path), path, "sheet");
     const Vector2D pixels = sheet.pair("size");
     const double density = sheet.number("density", 1);
     if (pixels.x <= 0 || pixels.y <= 0 || density <= 0)

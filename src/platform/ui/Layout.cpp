@@ -55,13 +55,6 @@ std::unique_ptr<Node> build(const Outline& line, Size room) {
     return node;
 }
 
-Outline parseRoot(const std::string& path) {
-    Outline file = Outline::parse(readFile(path), path);
-    if (file.children.size() != 1)
-        file.fail("a layout has one top line");
-    return std::move(file.children[0]);
-}
-
 /// The paths of names by which code can reach the nodes below `node`, as `Node::findChild` walks them.
 void addNamedPaths(const Node& node, const std::string& above, std::vector<std::string>& paths) {
     for (const Node* child : node.getChildren()) {
@@ -86,13 +79,13 @@ void requireChildrenOf(const Node& built, const Node& fallback) {
 }
 
 Outline readRoot(const std::string& path, const std::string& file) {
-    Outline root = parseRoot(path);
+    Outline root = Outline::parseTop(readFile(path), path);
     if (path.starts_with(environment().packagePath))
         return root;
     // Some faults show only in the building, and must show while there is another copy to fall back on.
     const std::unique_ptr<Node> built = build(root, stageSize());
     if (const std::string fallback = files().findAll(file).back(); fallback != path)
-        requireChildrenOf(*built, *build(parseRoot(fallback), stageSize()));
+        requireChildrenOf(*built, *build(Outline::parseTop(readFile(fallback), fallback), stageSize()));
     return root;
 }
 

@@ -25,5 +25,24 @@ TEST(OutlineTest, AFaultNamesItsFileAndLine) {
     }
 }
 
+TEST(OutlineTest, AFileThatHoldsOneThingHasOneTopLineOfItsKind) {
+    const Outline sheet = Outline::parseTop("# A comment\nsheet size=4\n  frame a\n", "test", "sheet");
+    EXPECT_EQ(sheet.kind, "sheet");
+    EXPECT_EQ(sheet.children.size(), 1U);
+    EXPECT_EQ(Outline::parseTop("Button\n", "test").kind, "Button");
+
+    const std::vector<std::pair<std::string, std::string>> faults{
+        {"", "sheet"}, {"sheet\nsheet\n", "sheet"}, {"emitter\n", "sheet"}, {"", ""}, {"Node\nNode\n", ""}};
+    for (const auto& [text, kind] : faults) {
+        try {
+            Outline::parseTop(text, "test", kind);
+            ADD_FAILURE() << text;
+        } catch (const Error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("test: it must have one top line"))
+                << error.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace quillmora

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Workers.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Sdl.h"
-#include "platform/render/Texture.h"
 
 namespace quillmora {
 

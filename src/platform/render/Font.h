@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/render/Texture.h"
+#include "platform/core/Geometry.h"
+#include "platform/render/Bitmap.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace quillmora {

@@ -1,31 +1,13 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "platform/core/Rgba.h"
+#include "platform/render/Bitmap.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quillmora {
-
-/// Pixels in rows from the top left, with straight alpha.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgba> pixels;
-
-    Bitmap() = default;
-    Bitmap(int width, int height, Rgba fill = {0, 0, 0, 0});
-
-    /// An error when the file at this whole path is not a sound PNG.
-    static Bitmap load(const std::string& path);
-    /// Makes the missing folders; an error when the PNG cannot be written.
-    void save(const std::string& path) const;
-
-    Rgba& at(int x, int y) { return pixels[y * width + x]; }
-    Rgba at(int x, int y) const { return pixels[y * width + x]; }
-};
 
 class CardTexture;
 

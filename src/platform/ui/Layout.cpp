@@ -73,7 +73,8 @@ void requireChildrenOf(const Node& built, const Node& fallback) {
     addNamedPaths(fallback, {}, paths);
     for (const std::string& path : paths) {
         const Node* found = built.findChild(path);
-        if (!found || typeid(*found) != typeid(*fallback.findChild(path)))
+        const Node& wanted = *fallback.findChild(path);
+        if (!found || typeid(*found) != typeid(wanted))
             throw Error("it has no child '{}' of the kind that the package's copy has", path);
     }
 }

@@ -29,10 +29,21 @@ std::shared_ptr<SDL_Texture> makeTexture(const std::shared_ptr<SDL_Renderer>& ba
     return texture;
 }
 
+/// The card may refuse the pixels as it may refuse the texture, and the same way.
+void fill(SDL_Texture* texture, const SDL_Rect* area, const void* pixels, int width) {
+    if (SDL_UpdateTexture(texture, area, pixels, width * 4) != 0)
+        throw Error("cannot fill a texture: {}", SDL_GetError());
+}
+
+void retarget(SDL_Renderer* backend, SDL_Texture* target) {
+    if (SDL_SetRenderTarget(backend, target) != 0)
+        throw Error("cannot change where the graphics card draws: {}", SDL_GetError());
+}
+
 std::shared_ptr<SDL_Texture> textureOf(const std::shared_ptr<SDL_Renderer>& backend, int width, int height,
                                        const void* pixels) {
     auto texture = makeTexture(backend, width, height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, pixels, width * 4);
+    fill(texture.get(), nullptr, pixels, width);
     return texture;
 }
 
@@ -65,7 +76,7 @@ void CardTexture::send() {
 void CardTexture::paste(Bitmap patch, int left, int top) {
     premultiply(patch.pixels);
     const SDL_Rect area{left, top, patch.width, patch.height};
-    SDL_UpdateTexture(get(), &area, patch.pixels.data(), patch.width * 4);
+    fill(get(), &area, patch.pixels.data(), patch.width);
     greyPatches.clear();
 }
 
@@ -96,11 +107,11 @@ Bitmap drawAside(const std::shared_ptr<SDL_Renderer>& backend, int width, int he
     Bitmap picture(width, height);
     const auto target = makeTexture(backend, width, height, SDL_TEXTUREACCESS_TARGET);
     SDL_Texture* const before = SDL_GetRenderTarget(backend.get());
-    SDL_SetRenderTarget(backend.get(), target.get());
+    retarget(backend.get(), target.get());
     draw();
     const int status = SDL_RenderReadPixels(backend.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                             picture.pixels.data(), width * 4);
-    SDL_SetRenderTarget(backend.get(), before);
+    retarget(backend.get(), before);
     if (status != 0)
         throw Error("cannot read from the graphics card: {}", SDL_GetError());
     return picture;

@@ -2,9 +2,13 @@
 
 namespace quillmora {
 
-Workers::Workers(unsigned count) {
+Workers::Workers(unsigned count, std::function<void()> atEnd) {
     while (threads.size() < count)
-        threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+        threads.emplace_back([this, atEnd](const std::stop_token& stop) {
+            serve(stop);
+            if (atEnd)
+                atEnd();
+        });
 }
 
 void Workers::add(std::function<void()> job) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -16,7 +17,8 @@ using Pending = std::shared_ptr<std::shared_future<Result>>;
 /// Threads that decode files while the game goes on. Their work must not touch the engine.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// `atEnd` runs on each thread as it ends, to free what a library keeps for each thread.
+    explicit Workers(unsigned count, std::function<void()> atEnd = {});
 
     /// Work whose result nobody holds any longer is passed over.
     template <class Work>

@@ -84,8 +84,9 @@ void drawStage(Canvas& canvas, double pixelScale) {
     canvas.fill({}, {{}, stageSize()}, {0, 0, 0, Rgba::channel(255 * director().darkness())});
 }
 
+// SDL frees the error message that a failed decoding leaves only on threads of its own.
 Renderer::Renderer(const std::shared_ptr<SDL_Window>& window)
-    : decoders(std::make_unique<Workers>(decoderCount)) {
+    : decoders(std::make_unique<Workers>(decoderCount, SDL_TLSCleanup)) {
     giveFreedMemoryBack();
     // Before the decoders could do it all at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -33,8 +33,9 @@ struct Slice {
 };
 
 /// The draw list of one frame. Shapes that follow one another with the same texture and clip make one
-/// batch, and so one draw call. A shape that is clear of the last batch may still join the one before it,
-/// so that a row of labelled buttons costs two. Shapes out of sight are dropped. It needs no renderer.
+/// batch, and so one draw call. A shape may still join an earlier batch when it overlaps no shape of those
+/// after it, so that a row of labelled buttons costs two. Shapes out of sight are dropped. It needs no
+/// renderer.
 class Canvas {
 public:
     /// In window pixels from the top left. The colour is premultiplied, and an additive one has no
@@ -57,6 +58,8 @@ public:
         int vertexCount = 0;
         /// Around all of its shapes, in world coordinates.
         Rect bounds;
+        /// The index of its latest shape.
+        int lastShape = -1;
     };
 
     /// `pixelScale` is the window's pixels to a design unit.
@@ -92,6 +95,15 @@ public:
     const std::vector<Vertex>& getVertices() const { return vertices; }
 
 private:
+    struct Shape {
+        /// In world coordinates.
+        Rect bounds;
+        /// The one before it in its batch, or -1.
+        int previous = -1;
+    };
+
+    /// Whether the shape overlaps one of the batch's, which would then have to stay in front of it.
+    bool overlaps(const Rect& bounds, const Batch& batch) const;
     Vertex vertexAt(Vector2D world, Vector2D texturePoint, Rgba color) const;
     /// The latest batch that the shape can join without changing the picture, or the end.
     std::vector<Batch>::iterator findBatch(const Texture* texture, bool grey, const Rect& bounds);
@@ -101,6 +113,7 @@ private:
     /// The first is the whole stage.
     std::vector<Rect> clips;
     std::vector<Batch> batches;
+    std::vector<Shape> shapes;
     std::vector<Vertex> vertices;
 };
 

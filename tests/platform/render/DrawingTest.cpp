@@ -150,6 +150,15 @@ TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallOnlyWhereThatCannotShow) {
     scene.add<Sprite>(picture).setPosition({100, 100});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_NE(colorsAt({{105, 105}})[0], black);
+
+    // Clear of each square, though not of the room around them both.
+    scene.removeAllChildren();
+    scene.add<Sprite>(picture).setPosition({200, 100});
+    for (const double x : {100, 300})
+        scene.add<ColorLayer>(black, Size{10, 10}).setPosition({x, 100});
+    scene.add<Sprite>(picture).setPosition({200, 100});
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(colorsAt({{105, 105}, {205, 105}, {305, 105}}), (Colors{black, green, black}));
 }
 
 TEST_F(DrawingTest, APictureThatTheCardRefusesIsLoggedAndTheRestIsDrawn) {

@@ -141,6 +141,37 @@ TEST_F(BakeTest, ABadSourceStopsTheBakeWithItsPlaceAndTheReason) {
             << report();
 }
 
+TEST_F(BakeTest, ArmaturesShareASheetWithPicturesAndFollowTheirChanges) {
+    write("art/sheets.outline", "sheet kit folders=kit armatures=crew");
+    draw("art/kit/a.svg", R"(<rect width="8" height="8" fill="red"/>)");
+    const auto drawImp = [this](const std::string& color) {
+        draw("armatures/crew/imp.svg",
+             R"(<g id="body"><rect width="4" height="4" fill=")" + color + R"("/></g>)");
+    };
+    drawImp("blue");
+    write("armatures/crew/imp.armature", "bone body");
+    const auto bodyColor = [this] {
+        const Outline index = Outline::parse(text("kit.plist"), "kit.plist").children.at(0);
+        const auto body = std::ranges::find(index.children, "crew/imp/imp/body.png", &Outline::name);
+        const auto rect = body->list("rect");
+        return picture("kit.png").at(std::stoi(rect[0]) + 1, std::stoi(rect[1]) + 1);
+    };
+    ASSERT_TRUE(bake()) << report();
+    EXPECT_EQ(bodyColor(), blue);
+    EXPECT_EQ(Outline::parse(text("crew/imp/imp.csb"), "imp.csb").children.at(0).text("sheet"), "kit");
+    EXPECT_FALSE(isBaked("crew/imp/imp0.png"));
+
+    drawImp("red");
+    ASSERT_TRUE(bake()) << report();
+    EXPECT_EQ(bodyColor(), red);
+
+    write("armatures/crew/imp.armature", "density 2\nbone body");
+    EXPECT_FALSE(bake());
+    EXPECT_NE(report().find("crew/imp.armature has a density of 2, but shares the sheet kit"),
+              std::string::npos)
+        << report();
+}
+
 TEST_F(BakeTest, ASheetThatOverflowsStopsTheBake) {
     draw("art/kit/a.svg", "", 1100);
     draw("art/kit/b.svg", "", 1100);

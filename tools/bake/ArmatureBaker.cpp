@@ -1,12 +1,15 @@
 #include "bake/Bakers.h"
 #include "bake/Raster.h"
 #include "bake/Rig.h"
-#include "bake/Sheet.h"
+#include "bake/SheetPlan.h"
 
 namespace quillmora::bake {
 namespace {
 
 constexpr int largestSheet = 4096;
+/// Several armatures' parts are cut out and kept for the sheet that they share. The list of each
+/// armature's parts is read from here, by the armature's source.
+constexpr std::string_view partListSuffix = ".parts";
 
 std::string written(Vector2D pair) {
     return fmt::format("{:g},{:g}", pair.x, pair.y);
@@ -14,7 +17,9 @@ std::string written(Vector2D pair) {
 
 class ArmatureBaker {
 public:
-    ArmatureBaker(Job& job, const std::string& source) : job(job), rig(Rig::read(job, source)) {
+    /// Without a shared sheet, the armature has one of its own.
+    ArmatureBaker(Job& job, const std::string& source, std::string sharedSheet)
+        : job(job), source(source), sharedSheet(std::move(sharedSheet)), rig(Rig::read(job, source)) {
         const std::string name = assetName(source);
         path = rig.isFlat ? name : name + '/' + name.substr(folderOf(name).size());
         if (const std::string svg = "armatures/" + name + ".svg"; job.hasSource(svg))
@@ -22,21 +27,34 @@ public:
     }
 
     void bake() {
-        Outline armature{.kind = "armature", .attributes = {{"sheet", path + '0'}}};
+        const bool isShared = !sharedSheet.empty();
+        Outline armature{.kind = "armature", .attributes = {{"sheet", isShared ? sharedSheet : path + '0'}}};
         for (const Outline& bone : rig.bones)
             armature.children.push_back(flattenBone(bone));
         for (const Outline& movement : rig.movements)
             armature.children.push_back(flattenMovement(movement));
 
         Sheet sheet{path + '0', largestSheet, rig.density};
+        Outline partList{.kind = "parts", .attributes = {{"density", fmt::format("{}", rig.density)}}};
         for (auto& [name, cutout] : cutOut(drawing, usedParts, rig.density)) {
             const Vector2D pixel = (part(name)->pivot - cutout.corner) * rig.density;
             const Vector2D anchor{pixel.x / cutout.bitmap.width, 1 - pixel.y / cutout.bitmap.height};
             const std::string frame = path + '/' + name + ".png";
             armature.children.push_back({"part", name, {{"frame", frame}, {"anchor", written(anchor)}}});
-            sheet.frames.push_back({frame, std::move(cutout.bitmap)});
+            if (isShared) {
+                job.writeCached(frame, cutout.bitmap.png());
+                partList.children.push_back({"frame", frame});
+            } else {
+                sheet.frames.push_back({frame, std::move(cutout.bitmap)});
+            }
         }
-        sheet.write(job);
+        if (isShared) {
+            Outline file;
+            file.children.push_back(std::move(partList));
+            job.writeCached(assetName(source) + std::string(partListSuffix), file.write());
+        } else {
+            sheet.write(job);
+        }
         job.write(path + ".csb", std::move(armature));
     }
 
@@ -109,6 +127,8 @@ private:
     }
 
     Job& job;
+    std::string source;
+    std::string sharedSheet;
     Rig rig;
     /// Of the baked files, without their suffixes.
     std::string path;
@@ -118,8 +138,25 @@ private:
 
 } // namespace
 
-void bakeArmature(Job& job, const std::string& source) {
-    ArmatureBaker(job, source).bake();
+std::vector<Task> planArmatures(const Folders& folders, const std::vector<std::string>& sources) {
+    const SheetPlan plan = SheetPlan::read(folders);
+    std::vector<Task> tasks;
+    for (const std::string& source : sources) {
+        const std::string sheet = plan.sheetOf(source);
+        tasks.push_back(
+            {source, [source, sheet](Job& job) { ArmatureBaker(job, source, sheet).bake(); }, sheet});
+    }
+    return tasks;
+}
+
+void addArmatureParts(Job& job, const std::string& source, Sheet& sheet) {
+    const std::string listFile = assetName(source) + std::string(partListSuffix);
+    const Outline list = Outline::parse(job.readCached(listFile), listFile).children.at(0);
+    if (list.number("density") != sheet.density)
+        throw Error("{} has a density of {}, but shares the sheet {}, which has {}", source,
+                    list.number("density"), sheet.name, sheet.density);
+    for (const Outline& frame : list.children)
+        sheet.frames.push_back({frame.name, Bitmap::fromPng(job.readCached(frame.name))});
 }
 
 } // namespace quillmora::bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/Job.h"
+#include "bake/Sheet.h"
 
 /// One baker for each format of docs/formats.md. A source is named by its path below assets/.
 namespace quillmora::bake {
@@ -11,9 +12,15 @@ struct PictureTasks {
     std::vector<Task> sheets;
 };
 
-PictureTasks planPictures(const Folders& folders, const std::vector<std::string>& sources);
+/// The pictures' tasks, and those of all the sheets, which take in the parts of the armatures that a sheet
+/// is shared by.
+PictureTasks planPictures(const Folders& folders, const std::vector<std::string>& pictures,
+                          const std::vector<std::string>& armatures);
 
-void bakeArmature(Job& job, const std::string& source);
+std::vector<Task> planArmatures(const Folders& folders, const std::vector<std::string>& sources);
+/// What an armature that shares the sheet has cut out for it. It needs the sheet's density.
+void addArmatureParts(Job& job, const std::string& source, Sheet& sheet);
+
 void bakeLayout(Job& job, const std::string& source, const std::vector<std::string>& pieceFiles);
 void bakeParticles(Job& job, const std::string& source);
 

@@ -1,12 +1,10 @@
 #include "bake/Bakers.h"
-#include "bake/Grammar.h"
 #include "bake/Raster.h"
 #include "bake/Sheet.h"
+#include "bake/SheetPlan.h"
 
 namespace quillmora::bake {
 namespace {
-
-const std::string planFile = "art/sheets.outline";
 
 Bitmap draw(Job& job, const std::string& source) {
     return rasterise(Drawing::read(job, source, Drawing::HiddenParts::leftOut));
@@ -28,14 +26,19 @@ Task fileTask(const std::string& source, bool alsoAsJpeg) {
     return {source, run, alsoAsJpeg ? "file and jpeg" : "file"};
 }
 
-Task sheetTask(const std::string& name, const std::vector<std::string>& frames) {
-    Task task{fmt::format("{} ({})", planFile, name)};
-    for (const std::string& frame : frames)
-        task.recipe += frame;
+Task sheetTask(const std::string& name, const std::vector<std::string>& frames,
+               const std::vector<std::string>& armatures) {
+    Task task{fmt::format("art/sheets.outline ({})", name)};
+    for (const std::string& source : frames)
+        task.recipe += source;
+    for (const std::string& source : armatures)
+        task.recipe += source;
     task.run = [=](Job& job) {
         Sheet sheet{name};
         for (const std::string& frame : frames)
             sheet.frames.push_back({frame, Bitmap::fromPng(job.readCached(frame))});
+        for (const std::string& source : armatures)
+            addArmatureParts(job, source, sheet);
         sheet.write(job);
     };
     return task;
@@ -43,35 +46,25 @@ Task sheetTask(const std::string& name, const std::vector<std::string>& frames) 
 
 } // namespace
 
-PictureTasks planPictures(const Folders& folders, const std::vector<std::string>& sources) {
-    std::map<std::string, std::string> sheetOfFolder;
+PictureTasks planPictures(const Folders& folders, const std::vector<std::string>& pictures,
+                          const std::vector<std::string>& armatures) {
+    const SheetPlan plan = SheetPlan::read(folders);
     std::map<std::string, std::vector<std::string>> framesOfSheet;
-    std::set<std::string> jpegs;
-    for (const Outline plan = Job(folders).readOutline(planFile); const Outline& line : plan.children) {
-        if (line.kind == "sheet") {
-            checkLeaf(line, "folders");
-            framesOfSheet[line.name] = {};
-            for (const std::string& folder : line.list("folders"))
-                sheetOfFolder["art/" + folder + '/'] = line.name;
-        } else if (line.kind == "jpeg") {
-            checkLeaf(line, "");
-            jpegs.insert(line.name);
-        } else {
-            failUnknownKind(line);
-        }
-    }
-
+    std::map<std::string, std::vector<std::string>> armaturesOfSheet;
     PictureTasks tasks;
-    for (const std::string& source : sources) {
-        if (const auto sheet = sheetOfFolder.find(folderOf(source)); sheet != sheetOfFolder.end()) {
-            framesOfSheet[sheet->second].push_back(assetName(source) + ".png");
+    for (const std::string& source : pictures) {
+        if (const std::string sheet = plan.sheetOf(source); !sheet.empty()) {
+            framesOfSheet[sheet].push_back(assetName(source) + ".png");
             tasks.pictures.push_back(frameTask(source));
         } else {
-            tasks.pictures.push_back(fileTask(source, jpegs.contains(assetName(source))));
+            tasks.pictures.push_back(fileTask(source, plan.jpegs.contains(assetName(source))));
         }
     }
-    for (const auto& [name, frames] : framesOfSheet)
-        tasks.sheets.push_back(sheetTask(name, frames));
+    for (const std::string& source : armatures)
+        if (const std::string sheet = plan.sheetOf(source); !sheet.empty())
+            armaturesOfSheet[sheet].push_back(source);
+    for (const std::string& name : plan.sheets)
+        tasks.sheets.push_back(sheetTask(name, framesOfSheet[name], armaturesOfSheet[name]));
     return tasks;
 }
 

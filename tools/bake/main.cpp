@@ -36,13 +36,12 @@ void addLayoutTasks(const Folders& folders, std::vector<Task>& tasks) {
 /// Gives the faults.
 std::set<std::string> bakeAll(const Folders& folders) {
     // Armatures take longest, so they start first.
-    std::vector<Task> tasks;
-    for (const std::string& source : sourcesIn(folders, "armatures/", ".armature"))
-        tasks.push_back({source, [source](Job& job) { bakeArmature(job, source); }});
+    const std::vector<std::string> armatures = sourcesIn(folders, "armatures/", ".armature");
+    std::vector<Task> tasks = planArmatures(folders, armatures);
     for (const std::string& source : sourcesIn(folders, "particles/", ".particle"))
         tasks.push_back({source, [source](Job& job) { bakeParticles(job, source); }});
     addLayoutTasks(folders, tasks);
-    const auto [pictures, sheets] = planPictures(folders, sourcesIn(folders, "art/", ".svg"));
+    const auto [pictures, sheets] = planPictures(folders, sourcesIn(folders, "art/", ".svg"), armatures);
     tasks.insert(tasks.end(), pictures.begin(), pictures.end());
 
     std::set<std::string> wanted;

@@ -16,13 +16,16 @@ auto linesOf(const Outline& parent, std::string_view kind) {
     return lines;
 }
 
-/// The sheet's names are needed only here; afterwards the skins alone keep its texture.
+/// The sheet's names are needed only here; afterwards the skins alone keep its texture. A sheet that was
+/// loaded already, such as one that the armature shares with other pictures, stays loaded.
 void readParts(const Outline& armature, ArmatureData& data) {
     const std::string sheet = armature.text("sheet");
+    const bool wasLoaded = textureCache().hasSpriteFrames(sheet + ".plist");
     textureCache().addSpriteFrames(sheet + ".plist", sheet + ".png");
     for (const Outline& line : linesOf(armature, "part"))
         data.skins[line.name] = {textureCache().frame(line.text("frame")), line.pair("anchor")};
-    textureCache().removeSpriteFrames(sheet + ".plist");
+    if (!wasLoaded)
+        textureCache().removeSpriteFrames(sheet + ".plist");
 }
 
 /// A skin that is no part is a whole picture.

@@ -16,6 +16,7 @@ public:
     void addSpriteFrames(const std::string& indexFile, const std::string& pictureFile);
     /// Forgets the sheet's names. Sprites that show its frames go on doing so.
     void removeSpriteFrames(const std::string& indexFile);
+    bool hasSpriteFrames(const std::string& indexFile) const { return sheets.contains(indexFile); }
 
     /// A frame of a loaded sheet, or else a file. A missing picture is logged as an error and gives an
     /// empty frame, as an empty name does without the error.

@@ -199,5 +199,23 @@ TEST_F(ArmatureTest, AnUpdateWhoseBoneHasNoParentGivesWayToThePackage) {
     EXPECT_NE(logged[0].find("there is no bone 'bodie' to carry it"), std::string::npos) << logged[0];
 }
 
+using SharedSheetTest = EngineTest;
+
+TEST_F(SharedSheetTest, AnArmatureLeavesLoadedTheSheetThatItShares) {
+    Bakery bakery;
+    bakery.write("art/sheets.outline", "sheet kit folders=kit armatures=crew");
+    bakery.draw("art/kit/a.svg", "");
+    bakery.draw("armatures/crew/imp.svg", R"(<g id="body"><rect width="4" height="4"/></g>)");
+    bakery.write("armatures/crew/imp.armature", "bone body");
+    ASSERT_TRUE(bakery.bake()) << bakery.report();
+    files().setSearchPaths({bakery.package()});
+
+    textureCache().addSpriteFrames("kit.plist", "kit.png");
+    runScene().add<Armature>("crew/imp/imp");
+    EXPECT_TRUE(textureCache().hasSpriteFrames("kit.plist"));
+    EXPECT_EQ(textureCache().frame("kit/a.png").texture,
+              textureCache().frame("crew/imp/imp/body.png").texture);
+}
+
 } // namespace
 } // namespace quillmora

@@ -50,13 +50,21 @@ std::vector<Frame> play(BenchGame& game, const BattleParam& battle) {
     return frames;
 }
 
-/// One battle for each `stride` levels.
+/// One battle for each `stride` levels, and the level whose frame needed the most draw calls.
 void playSeries(benchmark::State& state, int stride, BattleParam (*battleOf)(int levelId)) {
     BenchGame game;
     std::vector<Frame> frames;
-    for (int id = Config::LAST_POINT; id >= Config::FIRST_POINT; id -= stride)
-        std::ranges::copy(play(game, battleOf(id)), std::back_inserter(frames));
+    int mostDrawCalls = -1;
+    int worstLevel = 0;
+    for (int id = Config::LAST_POINT; id >= Config::FIRST_POINT; id -= stride) {
+        for (const Frame& frame : play(game, battleOf(id))) {
+            if (frame.drawCalls > mostDrawCalls)
+                std::tie(mostDrawCalls, worstLevel) = std::pair{frame.drawCalls, id};
+            frames.push_back(frame);
+        }
+    }
     report(state, frames);
+    state.counters["worst_level"] = worstLevel;
 }
 
 /// Every sound, effect and letter is used for the first time, at the pace of real play.
@@ -91,8 +99,8 @@ void dragMap(benchmark::State& state) {
 
 void addFrameBenchmarks() {
     addRun("frames/busiest_battle", [](auto& state) { playSeries(state, 10, busiestBattle); });
-    addRun("frames/every_third_level",
-           [](auto& state) { playSeries(state, 3, [](int id) { return BattleParam{id}; }); });
+    addRun("frames/every_level",
+           [](auto& state) { playSeries(state, 1, [](int id) { return BattleParam{id}; }); });
     addRun("frames/first_battle", playFirst);
     addRun("frames/map_drag", dragMap);
 }

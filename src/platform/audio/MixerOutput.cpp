@@ -144,7 +144,8 @@ private:
     }
 
     bool audible = false;
-    Workers decoder{1};
+    // SDL frees the error message that a failed decoding leaves only on threads of its own.
+    Workers decoder{1, SDL_TLSCleanup};
     /// By whole path.
     std::map<std::string, Pending<Samples>> decoded;
     SoundCache<Mix_Music> tracks;

@@ -129,6 +129,8 @@ TEST_F(BakeTest, ABadSourceStopsTheBakeWithItsPlaceAndTheReason) {
         {"layouts/Track.layout", "Node\n  timeline length=1\n    track A\n      key 0",
          ":3: there is no child 'A'"},
         {"layouts/Ring.layout", "Ring", ":1: 'Ring' is made of itself"},
+        {"layouts/Twin.layout", "Node A\nNode B", ": it must have one top line"},
+        {"particles/plain.particle", "spark", ": it must have one top line, of the kind 'emitter'"},
         {"particles/odd.particle", "emitter picture=torn.png\n  weight 3", ":2: unknown kind 'weight'"},
     };
     write("layouts/pieces/kit.layout", "Ring is=Ring");

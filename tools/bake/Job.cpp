@@ -8,6 +8,15 @@ namespace quillmora::bake {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// How a fault names the source.
+std::string placeOf(const std::string& source) {
+    return "assets/" + source;
+}
+
+} // namespace
+
 std::string stampOf(const std::string& path) {
     std::error_code missing;
     const auto time = fs::last_write_time(path, missing);
@@ -25,7 +34,11 @@ std::string Job::readSource(const std::string& source) {
 }
 
 Outline Job::readOutline(const std::string& source) {
-    return Outline::parse(readSource(source), "assets/" + source);
+    return Outline::parse(readSource(source), placeOf(source));
+}
+
+Outline Job::readTop(const std::string& source, std::string_view kind) {
+    return Outline::parseTop(readSource(source), placeOf(source), kind);
 }
 
 void Job::requirePicture(const std::string& picture, const Outline& line) {

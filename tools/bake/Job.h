@@ -30,6 +30,8 @@ public:
     bool hasSource(const std::string& source);
     std::string readSource(const std::string& source);
     Outline readOutline(const std::string& source);
+    /// The one top line of a source that holds one thing, as `Outline::parseTop` reads it.
+    Outline readTop(const std::string& source, std::string_view kind = {});
     /// Fails at the line unless a picture such as "weapon/aura.png" has a source.
     void requirePicture(const std::string& picture, const Outline& line);
     std::string readCached(const std::string& name);

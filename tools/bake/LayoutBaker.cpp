@@ -137,10 +137,7 @@ private:
 } // namespace
 
 void bakeLayout(Job& job, const std::string& source, const std::vector<std::string>& pieceFiles) {
-    Outline file = job.readOutline(source);
-    if (file.children.size() != 1)
-        file.fail("a layout has one top line");
-    Outline& root = file.children.front();
+    Outline root = job.readTop(source);
     Pieces(job, pieceFiles).expand(root);
     checkNode(root);
     job.write(assetName(source) + ".csb", std::move(root));

@@ -27,10 +27,7 @@ void checkProperty(const Outline& line) {
 } // namespace
 
 void bakeParticles(Job& job, const std::string& source) {
-    const Outline file = job.readOutline(source);
-    if (file.children.size() != 1 || file.children.front().kind != "emitter")
-        file.fail("the one top line must be an emitter");
-    const Outline& emitter = file.children.front();
+    const Outline emitter = job.readTop(source, "emitter");
     checkAttributes(emitter, "picture blend duration rate burst follow");
     job.requirePicture(emitter.text("picture"), emitter);
     std::ranges::for_each(emitter.children, checkProperty);

@@ -9,9 +9,6 @@
 
 namespace quillmora {
 
-Bitmap::Bitmap(int width, int height, Rgba fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
-
 std::shared_ptr<SDL_Surface> decodePicture(const std::string& path) {
     auto stored = ownOrFail(IMG_Load(path.c_str()), SDL_FreeSurface, "decode " + path);
     if (stored->format->format == SDL_PIXELFORMAT_RGBA32)

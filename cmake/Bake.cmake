@@ -2,8 +2,9 @@
 
 pkg_check_modules(baker_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 libxml-2.0 libpng stb)
 
-# The baker has its own copy of the little that it shares with the game, so that no other change to
-# the game bakes everything again.
+# The baker builds the few sources that it shares with the game instead of linking the platform, which
+# brings SDL, so that no other change to the game bakes everything again. Of the render folder it uses
+# only the bitmap's header.
 file(GLOB baker_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
 add_executable(quillmora-bake ${baker_sources}
                src/platform/core/Error.cpp src/platform/core/Outline.cpp src/platform/core/Text.cpp)

@@ -42,7 +42,7 @@ public:
             const std::string frame = path + '/' + name + ".png";
             armature.children.push_back({"part", name, {{"frame", frame}, {"anchor", written(anchor)}}});
             if (isShared) {
-                job.writeCached(frame, cutout.bitmap.png());
+                job.writeCached(frame, encodePng(cutout.bitmap));
                 partList.children.push_back({"frame", frame});
             } else {
                 sheet.frames.push_back({frame, std::move(cutout.bitmap)});
@@ -156,7 +156,7 @@ void addArmatureParts(Job& job, const std::string& source, Sheet& sheet) {
         throw Error("{} has a density of {}, but shares the sheet {}, which has {}", source,
                     list.number("density"), sheet.name, sheet.density);
     for (const Outline& frame : list.children)
-        sheet.frames.push_back({frame.name, Bitmap::fromPng(job.readCached(frame.name))});
+        sheet.frames.push_back({frame.name, decodePng(job.readCached(frame.name))});
 }
 
 } // namespace quillmora::bake

@@ -12,16 +12,16 @@ Bitmap draw(Job& job, const std::string& source) {
 
 Task frameTask(const std::string& source) {
     return {source,
-            [source](Job& job) { job.writeCached(assetName(source) + ".png", draw(job, source).png()); },
+            [source](Job& job) { job.writeCached(assetName(source) + ".png", encodePng(draw(job, source))); },
             "frame"};
 }
 
 Task fileTask(const std::string& source, bool alsoAsJpeg) {
     const auto run = [=](Job& job) {
         const Bitmap bitmap = draw(job, source);
-        job.write(assetName(source) + ".png", bitmap.png());
+        job.write(assetName(source) + ".png", encodePng(bitmap));
         if (alsoAsJpeg)
-            job.write(assetName(source) + ".jpg", bitmap.jpeg());
+            job.write(assetName(source) + ".jpg", encodeJpeg(bitmap));
     };
     return {source, run, alsoAsJpeg ? "file and jpeg" : "file"};
 }
@@ -36,7 +36,7 @@ Task sheetTask(const std::string& name, const std::vector<std::string>& frames,
     task.run = [=](Job& job) {
         Sheet sheet{name};
         for (const std::string& frame : frames)
-            sheet.frames.push_back({frame, Bitmap::fromPng(job.readCached(frame))});
+            sheet.frames.push_back({frame, decodePng(job.readCached(frame))});
         for (const std::string& source : armatures)
             addArmatureParts(job, source, sheet);
         sheet.write(job);

@@ -1,4 +1,4 @@
-#include "bake/Bitmap.h"
+#include "bake/Pixels.h"
 
 #include "platform/core/Error.h"
 
@@ -23,10 +23,7 @@ Rgba strongestAround(const Bitmap& bitmap, int x, int y) {
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Rgba{0, 0, 0, 0}) {}
-
-Bitmap Bitmap::fromPng(std::string_view bytes) {
+Bitmap decodePng(std::string_view bytes) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         image.format = PNG_FORMAT_RGBA;
@@ -37,14 +34,14 @@ Bitmap Bitmap::fromPng(std::string_view bytes) {
     throw Error("cannot decode a PNG: {}", image.message);
 }
 
-PixelBox Bitmap::ink() const {
-    int left = width;
+PixelBox inkOf(const Bitmap& bitmap) {
+    int left = bitmap.width;
     int right = 0;
-    int top = height;
+    int top = bitmap.height;
     int bottom = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (at(x, y).a == 0)
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).a == 0)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
@@ -55,51 +52,53 @@ PixelBox Bitmap::ink() const {
     return right == 0 ? PixelBox{} : PixelBox{left, top, right - left, bottom - top};
 }
 
-Bitmap Bitmap::cut(PixelBox box) const {
+Bitmap cut(const Bitmap& bitmap, PixelBox box) {
     Bitmap piece(box.width, box.height);
     for (int y = 0; y < box.height; ++y)
         for (int x = 0; x < box.width; ++x)
-            piece.at(x, y) = at(std::clamp(box.x + x, 0, width - 1), std::clamp(box.y + y, 0, height - 1));
+            piece.at(x, y) = bitmap.at(std::clamp(box.x + x, 0, bitmap.width - 1),
+                                       std::clamp(box.y + y, 0, bitmap.height - 1));
     return piece;
 }
 
-void Bitmap::paste(const Bitmap& other, int left, int top) {
-    for (int y = 0; y < other.height; ++y)
-        for (int x = 0; x < other.width; ++x)
-            at(left + x, top + y) = other.at(x, y);
+void paste(Bitmap& onto, const Bitmap& piece, int left, int top) {
+    for (int y = 0; y < piece.height; ++y)
+        for (int x = 0; x < piece.width; ++x)
+            onto.at(left + x, top + y) = piece.at(x, y);
 }
 
-void Bitmap::bleed() {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (at(x, y).a == 0) {
-                const Rgba beside = strongestAround(*this, x, y);
-                at(x, y) = {beside.r, beside.g, beside.b, 0};
+void bleed(Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).a == 0) {
+                const Rgba beside = strongestAround(bitmap, x, y);
+                bitmap.at(x, y) = {beside.r, beside.g, beside.b, 0};
             }
         }
     }
 }
 
-std::string Bitmap::png() const {
+std::string encodePng(const Bitmap& bitmap) {
     png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height),
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
                     .format = PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr))
         throw Error("cannot encode a PNG: {}", image.message);
     bytes.resize(size);
     return bytes;
 }
 
-std::string Bitmap::jpeg() const {
+std::string encodeJpeg(const Bitmap& bitmap) {
     std::string bytes;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
-    if (!stbi_write_jpg_to_func(append, &bytes, width, height, sizeof(Rgba), pixels.data(), jpegQuality))
+    if (!stbi_write_jpg_to_func(append, &bytes, bitmap.width, bitmap.height, sizeof(Rgba),
+                                bitmap.pixels.data(), jpegQuality))
         throw Error("cannot encode a JPEG");
     return bytes;
 }

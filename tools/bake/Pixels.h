@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/core/Rgba.h"
+#include "platform/render/Bitmap.h"
 
-#include <string>
-#include <vector>
+#include <string_view>
 
+/// What the baker does to pixels besides drawing them. It encodes through libpng and stb itself, for
+/// settings of its own and without SDL.
 namespace quillmora::bake {
 
 /// Pixels counted from the top left corner.
@@ -15,29 +16,16 @@ struct PixelBox {
     int height = 0;
 };
 
-/// Pixels with straight alpha, in rows from the top.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgba> pixels;
+/// Around all that is not transparent; without size when there is nothing.
+PixelBox inkOf(const Bitmap& bitmap);
+/// What lies outside the bitmap repeats its edge.
+Bitmap cut(const Bitmap& bitmap, PixelBox box);
+void paste(Bitmap& onto, const Bitmap& piece, int left, int top);
+/// Gives transparent pixels the colour of the ink beside them, or filtering would darken the rim.
+void bleed(Bitmap& bitmap);
 
-    /// Transparent.
-    Bitmap(int width, int height);
-    static Bitmap fromPng(std::string_view bytes);
-
-    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    Rgba at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-
-    /// Around all that is not transparent; without size when there is nothing.
-    PixelBox ink() const;
-    /// What lies outside this bitmap repeats its edge.
-    Bitmap cut(PixelBox box) const;
-    void paste(const Bitmap& other, int left, int top);
-    /// Gives transparent pixels the colour of the ink beside them, or filtering would darken the rim.
-    void bleed();
-
-    std::string png() const;
-    std::string jpeg() const;
-};
+Bitmap decodePng(std::string_view bytes);
+std::string encodePng(const Bitmap& bitmap);
+std::string encodeJpeg(const Bitmap& bitmap);
 
 } // namespace quillmora::bake

@@ -93,7 +93,7 @@ Bitmap rasterise(const Drawing& drawing) {
     Bitmap bitmap =
         render(svg, nullptr, size,
                {0, 0, static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))});
-    bitmap.bleed();
+    bleed(bitmap);
     return bitmap;
 }
 
@@ -113,13 +113,13 @@ std::map<std::string, Cutout> cutOut(const Drawing& drawing, const std::vector<D
         const PixelBox room = rooms[i];
         const Bitmap whole = render(svg, ('#' + parts[i].id).c_str(), {all.width, all.height},
                                     {room.x - all.x, room.y - all.y, room.width, room.height});
-        const PixelBox ink = whole.ink();
+        const PixelBox ink = inkOf(whole);
         if (ink.x + ink.width == whole.width || ink.y + ink.height == whole.height ||
             (ink.width > 0 && std::min(ink.x, ink.y) == 0))
             throw Error("a filter of the part '{}' reaches too far beyond its shapes", parts[i].name);
         const PixelBox kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
-        Cutout cutout{whole.cut(kept), Vector2D{room.x + kept.x, room.y + kept.y} / density};
-        cutout.bitmap.bleed();
+        Cutout cutout{cut(whole, kept), Vector2D{room.x + kept.x, room.y + kept.y} / density};
+        bleed(cutout.bitmap);
         cutouts.emplace(parts[i].name, std::move(cutout));
     }
     return cutouts;

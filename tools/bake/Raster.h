@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/Bitmap.h"
 #include "bake/Drawing.h"
+#include "bake/Pixels.h"
 
 namespace quillmora::bake {
 

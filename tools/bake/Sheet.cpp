@@ -58,12 +58,12 @@ void Sheet::write(Job& job) const {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const stbrp_rect& place = packing.places[i];
         const Bitmap& bitmap = frames[i].bitmap;
-        image.paste(bitmap.cut({-rim, -rim, place.w, place.h}), place.x, place.y);
+        paste(image, cut(bitmap, {-rim, -rim, place.w, place.h}), place.x, place.y);
         const std::string rect =
             fmt::format("{},{},{},{}", place.x + rim, place.y + rim, bitmap.width, bitmap.height);
         index.children.push_back({"frame", frames[i].name, {{"rect", rect}}});
     }
-    job.write(name + ".png", image.png());
+    job.write(name + ".png", encodePng(image));
     job.write(name + ".plist", std::move(index));
 }
 

@@ -87,11 +87,13 @@ const CardTexture::GreyPatch& CardTexture::greyPatch(const SDL_Rect& area) {
         if (SDL_RectEquals(&both, &patch.area))
             return patch;
     }
+    // Kept before it is made, so that one the card refuses is not asked for again.
+    GreyPatch& made = greyPatches.emplace_back(GreyPatch{area, nullptr});
     Bitmap bitmap = readBack(area);
     for (Rgba& pixel : bitmap.pixels)
         pixel = greyed(pixel);
-    greyPatches.push_back({area, textureOf(backend, bitmap)});
-    return greyPatches.back();
+    made.texture = textureOf(backend, bitmap);
+    return made;
 }
 
 Bitmap CardTexture::readBack(const SDL_Rect& area) {

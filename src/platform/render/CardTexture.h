@@ -21,6 +21,7 @@ public:
     /// Part of the texture in grey, as a texture of its own.
     struct GreyPatch {
         SDL_Rect area;
+        /// Null where the card refused it.
         std::shared_ptr<SDL_Texture> texture;
     };
 
@@ -37,7 +38,8 @@ public:
     SDL_Texture* get() const { return texture.get(); }
 
     void paste(Bitmap patch, int left, int top);
-    /// One that covers the area. It is read back from the card, so no picture is decoded twice.
+    /// One that covers the area. It is read back from the card, so no picture is decoded twice. One that
+    /// the card refuses is an error once, and is kept without a texture so that it is not asked for again.
     const GreyPatch& greyPatch(const SDL_Rect& area);
 
 private:

@@ -58,6 +58,9 @@ void drawTriangles(SDL_Renderer* backend, SDL_Texture* texture, Vertices vertice
 
 void drawGrey(SDL_Renderer* backend, CardTexture& texture, Size size, Vertices vertices) {
     const auto& [area, patch] = texture.greyPatch(areaShown(vertices, size));
+    // The card refused it when the frame was prepared, and that was logged.
+    if (!patch)
+        return;
     std::vector moved(vertices.begin(), vertices.end());
     for (Canvas::Vertex& vertex : moved) {
         vertex.u = static_cast<float>((vertex.u * size.width - area.x) / area.w);
@@ -141,9 +144,10 @@ void Renderer::prepare(const Canvas& drawList) {
         if (!batch.texture)
             continue;
         guarded([&] { upload(*batch.texture); });
-        // A texture that the card refused has no copy there, and is drawn as nothing.
+        // A texture that the card refused has no copy there, and is drawn as nothing; so is a grey patch.
+        // Each is tried once, so drawing asks the card for nothing new.
         if (CardTexture* onCard = batch.texture->onCard.get(); batch.grey && onCard && onCard->get())
-            onCard->greyPatch(areaShown(verticesOf(batch, drawList), batch.texture->size));
+            guarded([&] { onCard->greyPatch(areaShown(verticesOf(batch, drawList), batch.texture->size)); });
     }
     std::erase_if(onTheirWay, [began](const std::weak_ptr<CardTexture>& wanted) {
         const auto texture = wanted.lock();

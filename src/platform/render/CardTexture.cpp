@@ -63,17 +63,20 @@ CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, const std::strin
     : backend(std::move(backend)), decoding(decoders.begin([path] { return decodeForCard(path); })) {}
 
 CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, Size pixels)
-    : backend(std::move(backend)),
-      texture(textureOf(this->backend, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)})) {}
+    : backend(std::move(backend)), clearPixels(pixels) {}
 
 void CardTexture::send() {
     if (const auto pending = std::exchange(decoding, {})) {
         const SDL_Surface& picture = *pending->get();
         texture = textureOf(backend, picture.w, picture.h, picture.pixels);
+    } else if (const auto pixels = std::exchange(clearPixels, {})) {
+        texture = textureOf(backend, {static_cast<int>(pixels->width), static_cast<int>(pixels->height)});
     }
 }
 
 void CardTexture::paste(Bitmap patch, int left, int top) {
+    if (!texture)
+        return;
     premultiply(patch.pixels);
     const SDL_Rect area{left, top, patch.width, patch.height};
     fill(get(), &area, patch.pixels.data(), patch.width);

@@ -5,6 +5,8 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Sdl.h"
 
+#include <optional>
+
 namespace quillmora {
 
 /// One blend mode serves all drawing: every colour on the card is multiplied by its alpha, so that
@@ -27,16 +29,17 @@ public:
 
     /// Of the picture file at a whole path.
     CardTexture(std::shared_ptr<SDL_Renderer> backend, const std::string& path, Workers& decoders);
-    /// Clear all over.
+    /// Clear all over, and made on the card when it is sent.
     CardTexture(std::shared_ptr<SDL_Renderer> backend, Size pixels);
 
-    bool isSent() const { return !decoding; }
-    bool isDecoded() const { return isSent() || isReady(decoding); }
-    /// Waits for the picture and sends it. An error, once, when it does not decode.
+    bool isSent() const { return !decoding && !clearPixels; }
+    bool isDecoded() const { return !decoding || isReady(decoding); }
+    /// Waits for the picture and sends it. An error, once, when it does not decode or the card refuses it.
     void send();
-    /// Null until it is sent, and for a picture that did not decode.
+    /// Null until it is sent, and for a picture that did not decode or that the card refused.
     SDL_Texture* get() const { return texture.get(); }
 
+    /// Nothing on a texture that the card refused, where the pixels could never show.
     void paste(Bitmap patch, int left, int top);
     /// One that covers the area. It is read back from the card, so no picture is decoded twice. One that
     /// the card refuses is an error once, and is kept without a texture so that it is not asked for again.
@@ -47,6 +50,8 @@ private:
 
     std::shared_ptr<SDL_Renderer> backend;
     Pending<std::shared_ptr<SDL_Surface>> decoding;
+    /// Of a clear texture that is not sent yet.
+    std::optional<Size> clearPixels;
     std::shared_ptr<SDL_Texture> texture;
     std::vector<GreyPatch> greyPatches;
 };

@@ -161,11 +161,15 @@ TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallOnlyWhereThatCannotShow) {
     EXPECT_EQ(colorsAt({{105, 105}, {205, 105}, {305, 105}}), (Colors{black, green, black}));
 }
 
-TEST_F(DrawingTest, APictureThatTheCardRefusesIsLoggedAndTheRestIsDrawn) {
+TEST_F(DrawingTest, APictureThatTheCardRefusesIsLoggedOnceAndTheRestIsDrawn) {
     scene.add<ColorLayer>(green, Size{10, 10});
     const SpriteFrame tooWide{.texture = std::make_shared<Texture>(Size{100'000, 1}), .size = {10, 10}};
     scene.add<Sprite>(tooWide).setPosition({100, 100});
-    EXPECT_EQ(colorsAt({{5, 5}}), Colors{green});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(colorsAt({{5, 5}}), Colors{green}) << frame;
+        // As a glyph page does when it gains a letter.
+        tooWide.texture->paste(Bitmap(1, 1), 0, 0);
+    }
     const std::vector<std::string> logged = takeErrors();
     ASSERT_EQ(logged.size(), 1U);
     EXPECT_NE(logged[0].find("cannot make a texture"), std::string::npos) << logged[0];

@@ -1,7 +1,6 @@
 #include "bake/Bakers.h"
 #include "bake/Raster.h"
 #include "bake/Rig.h"
-#include "bake/SheetPlan.h"
 
 namespace quillmora::bake {
 namespace {
@@ -138,8 +137,7 @@ private:
 
 } // namespace
 
-std::vector<Task> planArmatures(const Folders& folders, const std::vector<std::string>& sources) {
-    const SheetPlan plan = SheetPlan::read(folders);
+std::vector<Task> planArmatures(const SheetPlan& plan, const std::vector<std::string>& sources) {
     std::vector<Task> tasks;
     for (const std::string& source : sources) {
         const std::string sheet = plan.sheetOf(source);
@@ -151,7 +149,7 @@ std::vector<Task> planArmatures(const Folders& folders, const std::vector<std::s
 
 void addArmatureParts(Job& job, const std::string& source, Sheet& sheet) {
     const std::string listFile = assetName(source) + std::string(partListSuffix);
-    const Outline list = Outline::parse(job.readCached(listFile), listFile).children.at(0);
+    const Outline list = Outline::parseTop(job.readCached(listFile), listFile, "parts");
     if (list.number("density") != sheet.density)
         throw Error("{} has a density of {}, but shares the sheet {}, which has {}", source,
                     list.number("density"), sheet.name, sheet.density);

@@ -1,7 +1,6 @@
 #include "bake/Bakers.h"
 #include "bake/Raster.h"
 #include "bake/Sheet.h"
-#include "bake/SheetPlan.h"
 
 namespace quillmora::bake {
 namespace {
@@ -46,9 +45,8 @@ Task sheetTask(const std::string& name, const std::vector<std::string>& frames,
 
 } // namespace
 
-PictureTasks planPictures(const Folders& folders, const std::vector<std::string>& pictures,
+PictureTasks planPictures(const SheetPlan& plan, const std::vector<std::string>& pictures,
                           const std::vector<std::string>& armatures) {
-    const SheetPlan plan = SheetPlan::read(folders);
     std::map<std::string, std::vector<std::string>> framesOfSheet;
     std::map<std::string, std::vector<std::string>> armaturesOfSheet;
     PictureTasks tasks;

@@ -37,11 +37,12 @@ void addLayoutTasks(const Folders& folders, std::vector<Task>& tasks) {
 std::set<std::string> bakeAll(const Folders& folders) {
     // Armatures take longest, so they start first.
     const std::vector<std::string> armatures = sourcesIn(folders, "armatures/", ".armature");
-    std::vector<Task> tasks = planArmatures(folders, armatures);
+    const SheetPlan plan = SheetPlan::read(folders);
+    std::vector<Task> tasks = planArmatures(plan, armatures);
     for (const std::string& source : sourcesIn(folders, "particles/", ".particle"))
         tasks.push_back({source, [source](Job& job) { bakeParticles(job, source); }});
     addLayoutTasks(folders, tasks);
-    const auto [pictures, sheets] = planPictures(folders, sourcesIn(folders, "art/", ".svg"), armatures);
+    const auto [pictures, sheets] = planPictures(plan, sourcesIn(folders, "art/", ".svg"), armatures);
     tasks.insert(tasks.end(), pictures.begin(), pictures.end());
 
     std::set<std::string> wanted;

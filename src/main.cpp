@@ -1,3 +1,4 @@
+#include "GameInstance.h"
 #include "Startup.h"
 #include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,10 @@ void announceWhenReady(bool& isAnnounced) {
 
 void play() {
     Environment outside = desktopEnvironment();
-    Window window(screenShape());
+    // Opening the window takes as long as decoding the first screen's pictures, so the two go on at once.
+    auto decoder = std::make_unique<PictureDecoder>();
+    decoder->decodeAhead(GameInstance::firstPictures(outside.packagePath));
+    Window window(screenShape(), std::move(decoder));
     const std::unique_ptr<AudioOutput> speaker = openMixerOutput();
     DesktopHost host;
     outside.renderer = &window.getRenderer();

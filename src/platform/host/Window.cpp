@@ -70,7 +70,8 @@ void tell(const Callback& handler) {
 
 } // namespace
 
-Window::Window(Size screen) : window(openFitting(screen)), renderer(window) {}
+Window::Window(Size screen, std::unique_ptr<PictureDecoder> decoder)
+    : window(openFitting(screen)), renderer(window, std::move(decoder)) {}
 
 void Window::run(const Handlers& handlers) {
     using Clock = std::chrono::steady_clock;

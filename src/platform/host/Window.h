@@ -21,7 +21,7 @@ public:
     };
 
     /// Opens at this size, or as much smaller as the display needs. An error when there is no display.
-    explicit Window(Size screen);
+    Window(Size screen, std::unique_ptr<PictureDecoder> decoder);
 
     Renderer& getRenderer() { return renderer; }
 

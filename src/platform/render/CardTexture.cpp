@@ -7,18 +7,6 @@
 namespace quillmora {
 namespace {
 
-void premultiply(std::span<Rgba> pixels) {
-    for (Rgba& pixel : pixels)
-        if (pixel.a != 255)
-            pixel = pixel.a == 0 ? Rgba{0, 0, 0, 0} : pixel * Rgba{pixel.a, pixel.a, pixel.a};
-}
-
-std::shared_ptr<SDL_Surface> decodeForCard(const std::string& path) {
-    auto picture = decodePicture(path);
-    premultiply({static_cast<Rgba*>(picture->pixels), static_cast<std::size_t>(picture->w) * picture->h});
-    return picture;
-}
-
 std::shared_ptr<SDL_Texture> makeTexture(const std::shared_ptr<SDL_Renderer>& backend, int width, int height,
                                          SDL_TextureAccess access) {
     auto texture = ownOrFail(
@@ -59,8 +47,8 @@ SDL_BlendMode premultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, const std::string& path, Workers& decoders)
-    : backend(std::move(backend)), decoding(decoders.begin([path] { return decodeForCard(path); })) {}
+CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, PictureDecoder::Picture picture)
+    : backend(std::move(backend)), decoding(std::move(picture)) {}
 
 CardTexture::CardTexture(std::shared_ptr<SDL_Renderer> backend, Size pixels)
     : backend(std::move(backend)), clearPixels(pixels) {}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
-#include "platform/core/Workers.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Sdl.h"
 
 #include <optional>
@@ -27,8 +27,8 @@ public:
         std::shared_ptr<SDL_Texture> texture;
     };
 
-    /// Of the picture file at a whole path.
-    CardTexture(std::shared_ptr<SDL_Renderer> backend, const std::string& path, Workers& decoders);
+    /// Of a picture that is being decoded.
+    CardTexture(std::shared_ptr<SDL_Renderer> backend, PictureDecoder::Picture picture);
     /// Clear all over, and made on the card when it is sent.
     CardTexture(std::shared_ptr<SDL_Renderer> backend, Size pixels);
 
@@ -49,7 +49,7 @@ private:
     Bitmap readBack(const SDL_Rect& area);
 
     std::shared_ptr<SDL_Renderer> backend;
-    Pending<std::shared_ptr<SDL_Surface>> decoding;
+    PictureDecoder::Picture decoding;
     /// Of a clear texture that is not sent yet.
     std::optional<Size> clearPixels;
     std::shared_ptr<SDL_Texture> texture;

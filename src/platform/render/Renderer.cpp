@@ -6,9 +6,6 @@
 #include "platform/render/Label.h"
 #include "platform/scene/Director.h"
 
-#include <SDL_image.h>
-#include <malloc.h>
-
 #include <utility>
 
 namespace quillmora {
@@ -16,20 +13,11 @@ namespace {
 
 using Vertices = std::span<const Canvas::Vertex>;
 
-constexpr unsigned decoderCount = 4;
 /// In each frame, for textures that no frame has shown yet.
 constexpr std::chrono::milliseconds sendingTime{2};
 
 int nearest(double value) {
     return static_cast<int>(std::lround(value));
-}
-
-/// Left to itself the allocator keeps the room of freed pictures, which comes to some 50 MiB, and gives
-/// every thread that decodes an arena of its own, which together keep some 10 MiB more.
-void giveFreedMemoryBack() {
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-    mallopt(M_ARENA_MAX, 1);
 }
 
 Vertices verticesOf(const Canvas::Batch& batch, const Canvas& canvas) {
@@ -87,12 +75,8 @@ void drawStage(Canvas& canvas, double pixelScale) {
     canvas.fill({}, {{}, stageSize()}, {0, 0, 0, Rgba::channel(255 * director().darkness())});
 }
 
-// SDL frees the error message that a failed decoding leaves only on threads of its own.
-Renderer::Renderer(const std::shared_ptr<SDL_Window>& window)
-    : decoders(std::make_unique<Workers>(decoderCount, SDL_TLSCleanup)) {
-    giveFreedMemoryBack();
-    // Before the decoders could do it all at once.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+Renderer::Renderer(const std::shared_ptr<SDL_Window>& window, std::unique_ptr<PictureDecoder> decoder)
+    : decoder(std::move(decoder)) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     backend = ownOrFail(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
@@ -133,8 +117,9 @@ void Renderer::upload(Texture& texture) {
 void Renderer::uploadSoon(Texture& texture) {
     if (texture.onCard)
         return;
-    texture.onCard = texture.path.empty() ? std::make_shared<CardTexture>(backend, texture.size)
-                                          : std::make_shared<CardTexture>(backend, texture.path, *decoders);
+    texture.onCard = texture.path.empty()
+                         ? std::make_shared<CardTexture>(backend, texture.size)
+                         : std::make_shared<CardTexture>(backend, decoder->decode(texture.path));
     onTheirWay.push_back(texture.onCard);
 }
 

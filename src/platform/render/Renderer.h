@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Canvas.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Texture.h"
 
 #include <chrono>
@@ -10,15 +11,15 @@ struct SDL_Window;
 
 namespace quillmora {
 
-class Workers;
-
 /// Empties the canvas and fills it with the running scene and the director's fade.
 void drawStage(Canvas& canvas, double pixelScale = 1);
 
 /// Puts the running scene on the graphics card.
 class Renderer {
 public:
-    explicit Renderer(const std::shared_ptr<SDL_Window>& window);
+    /// Takes over a decoder that may have begun on pictures before the window opened.
+    explicit Renderer(const std::shared_ptr<SDL_Window>& window,
+                      std::unique_ptr<PictureDecoder> decoder = std::make_unique<PictureDecoder>());
     ~Renderer();
     /// One that needs no display, and only captures.
     static std::unique_ptr<Renderer> offscreen();
@@ -37,6 +38,8 @@ public:
     /// Sends the card all that the draw list needs and it lacks, and a little of what is due later.
     void prepare(const Canvas& drawList);
 
+    PictureDecoder& getDecoder() { return *decoder; }
+
     /// Frames a second, draw calls and triangles, in the bottom left corner.
     void showStatistics(bool isShown) { statisticsShown = isShown; }
 
@@ -50,7 +53,7 @@ private:
 
     /// Every uploaded texture holds it too, and it holds the window, so they may end in any order.
     std::shared_ptr<SDL_Renderer> backend;
-    std::unique_ptr<Workers> decoders;
+    std::unique_ptr<PictureDecoder> decoder;
     std::vector<std::weak_ptr<CardTexture>> onTheirWay;
     Canvas canvas{{}};
     bool statisticsShown = false;

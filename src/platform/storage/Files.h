@@ -14,6 +14,8 @@ class Files {
 public:
     /// Starts with the package's "src", "res" and root.
     Files();
+    /// Needs no engine.
+    explicit Files(std::vector<std::string> folders) : searchPaths(std::move(folders)) {}
 
     /// Each folder ends in "/".
     void setSearchPaths(std::vector<std::string> folders) { searchPaths = std::move(folders); }

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "support/PictureTest.h"
 
@@ -40,6 +41,19 @@ TEST_F(TextureCacheTest, OnlyARendererDecodesAndADamagedUpdateIsPassedOver) {
     scene.add<Sprite>("quarters.png");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("update/quarters.png")));
     EXPECT_THAT(colorsAt({{10, 10}}), ElementsAre(green));
+}
+
+TEST_F(TextureCacheTest, AnUpdateWinsOverTheCopyDecodedAhead) {
+    addFile("sheet.plist", "sheet size=40,40\n  frame corner.png rect=0,0,20,20\n");
+    Bitmap(40, 40, red).save(writablePath() + "sheet.png");
+    render();
+    environment().renderer->getDecoder().decodeAhead({writablePath() + "sheet.png"});
+    addFile("update/sheet.plist", readFile(writablePath() + "sheet.plist"));
+    Bitmap(40, 40, green).save(writablePath() + "update/sheet.png");
+
+    textureCache().addSpriteFrames("sheet.plist", "sheet.png");
+    scene.add<Sprite>("corner.png").setPosition({50, 50});
+    EXPECT_THAT(colorsAt({{50, 50}}), ElementsAre(green));
 }
 
 TEST_F(TextureCacheTest, DropsOnlyWhatNothingShows) {

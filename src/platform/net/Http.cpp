@@ -19,6 +19,9 @@ public:
             throw Error("cannot start a request for {}", request.url);
         configure(request.url);
         curl_multi_add_handle(multi.get(), easy.get());
+        // Connecting starts now, so that the next step may have the answer; only a step reads it.
+        int running = 0;
+        curl_multi_perform(multi.get(), &running);
         everyStep = scheduler().every(0, [this] { advance(); });
         deadline = scheduler().after(request.timeout, [this] { finish({}); });
     }

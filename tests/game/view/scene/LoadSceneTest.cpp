@@ -181,11 +181,11 @@ TEST_F(LoadSceneTest, AnOversizedFileIsNotStored) {
     EXPECT_FALSE(isStored("res/huge"));
 }
 
-TEST_F(LoadSceneTest, ASilentServerCostsFiveSecondsAndARefusalNothing) {
+TEST_F(LoadSceneTest, ASilentServerCostsFiveSecondsAndARefusalOneStep) {
     server.script = {};
     EXPECT_NEAR(launch(), 5, 0.1);
     routePort(HotUpdate::port, ScriptedPeer().port());
-    EXPECT_LT(launch(), 0.2);
+    EXPECT_NEAR(launch(), stepSeconds, 1e-9);
 }
 
 TEST_F(LoadSceneTest, UpdatesOlderThanThePackageAreThrownAway) {

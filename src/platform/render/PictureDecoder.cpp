@@ -9,11 +9,15 @@ namespace quillmora {
 namespace {
 
 constexpr unsigned decoderCount = 4;
+/// Each block this large or larger has pages of its own, which go back to the system when it is freed.
+constexpr int ownPagesFrom = 512 << 10;
+/// Above the largest sheet.
+constexpr int ownPagesFromAtStart = 64 << 20;
 
 /// Left to itself the allocator keeps the room of freed pictures, which comes to some 50 MiB, and gives
 /// every thread that decodes an arena of its own, which together keep some 10 MiB more.
 void giveFreedMemoryBack() {
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
     mallopt(M_ARENA_MAX, 1);
 }
@@ -42,7 +46,12 @@ void premultiply(std::span<Rgba> pixels) {
 // SDL frees the error message that a failed decoding leaves only on threads of its own.
 PictureDecoder::PictureDecoder() : workers(startDecoding(), SDL_TLSCleanup) {}
 
+// Writing to a page for the first time costs more than the copying, and a software graphics driver clears
+// every texture that it makes. So while the first screen's sheets come in, large blocks come from the
+// shared heap: a sheet's pixels, freed once they are on the card, leave pages that are written already for
+// the driver's copy of the next one. Once those sheets are in, large blocks get pages of their own again.
 void PictureDecoder::decodeAhead(const std::vector<std::string>& paths) {
+    mallopt(M_MMAP_THRESHOLD, ownPagesFromAtStart);
     for (const std::string& path : paths)
         if (!ahead.contains(path))
             ahead.emplace(path, begin(path));
@@ -52,6 +61,11 @@ PictureDecoder::Picture PictureDecoder::decode(const std::string& path) {
     if (auto early = ahead.extract(path))
         return std::move(early.mapped());
     return begin(path);
+}
+
+void PictureDecoder::forgetAhead() {
+    ahead.clear();
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 PictureDecoder::Picture PictureDecoder::begin(const std::string& path) {

@@ -28,8 +28,9 @@ public:
     /// The picture at a whole path, with its colours multiplied by its alpha. One that was decoded ahead
     /// is handed over, once; after that the file is read again.
     Picture decode(const std::string& path);
-    /// Drops what was decoded ahead and never asked for, as when an update has put another file first.
-    void forgetAhead() { ahead.clear(); }
+    /// Drops what was decoded ahead and never asked for, as when an update has put another file first. Call
+    /// it once those pictures that were asked for are on the card.
+    void forgetAhead();
 
 private:
     Picture begin(const std::string& path);

@@ -42,7 +42,7 @@ void GameHarness::restartAfterKill() {
 void GameHarness::start() {
     sceneManager().factory().add<BaseScene>(blankScene);
     startGame();
-    if (!runUntil([] { return isOn(Scene::Drama) || isOn(Scene::City); }))
+    if (!runUntil([] { return isOn(Scene::Drama) || isOn(Scene::City) || isOn(Scene::Key); }))
         throw Error("the game did not start: {}", logLines().empty() ? "" : logLines().back());
 }
 

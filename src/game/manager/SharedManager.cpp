@@ -41,8 +41,21 @@ void SharedManager::init() {
 void SharedManager::start() {
     const TutorialProgress& tutorials = readData(Config::Events);
     const bool hasSeenStory = tutorials.contains("city") && tutorials.at("city") != 0;
-    global().lastPoint = readData(Config::POINT);
-    sceneManager().changeScene(hasSeenStory ? Scene::City : Scene::Drama);
+    const int point = readData(Config::POINT);
+    global().lastPoint = point;
+    if (!hasSeenStory)
+        sceneManager().changeScene(Scene::Drama);
+    else if (isOnTheWayToTheChests(point))
+        sceneManager().changeScene(Scene::Key);
+    else
+        sceneManager().changeScene(Scene::City);
+}
+
+bool SharedManager::isOnTheWayToTheChests(int point) {
+    // Until the map has a way to the chests, a key is won in a battle, whose win scene leads on to them,
+    // and the chest room keeps a player who holds one. Held at start, it was left on that way by quitting,
+    // and the first one holds the hero whom the next level's lesson is about.
+    return point > Config::FIRST_POINT && point <= Config::OPEN_KEY_POINT && readData(Config::KEY) > 0;
 }
 
 PointRecord SharedManager::readData(int levelId) {

@@ -14,7 +14,8 @@ public:
     /// Loads every entry, registers the owned heroes and sets the audio switches; the first read or
     /// save does so if nothing has. A damaged entry is logged, kept aside and replaced by its default.
     void init();
-    /// Changes to the first real scene: the story until the map's tutorial has moved on, then the map.
+    /// Changes to the first real scene: the story until the map's tutorial has moved on, then the map,
+    /// or the chests while a key waits for one that the map does not offer yet.
     void start();
 
     /// The live value. A change to it is stored only by `saveData`.
@@ -45,6 +46,7 @@ private:
     void load(const std::string& name, SaveValue defaultValue);
     void store(std::string_view name, bool flush);
     void registerHeroes();
+    bool isOnTheWayToTheChests(int point);
 
     std::map<std::string, SaveValue, std::less<>> live;
 };

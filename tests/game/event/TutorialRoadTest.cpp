@@ -27,7 +27,9 @@ public:
         for (int acts = 0; sharedManager().readData(Config::POINT) <= levelId; ++acts) {
             ASSERT_LT(acts, 1000) << "stuck in " << sceneManager().currentSceneName() << " at " << position();
             run(0.7);
-            if (!director().isChangingScene() && !heedTutorial())
+            if (director().isChangingScene() || quits(sceneManager().currentSceneName()))
+                continue;
+            if (!heedTutorial())
                 act();
         }
         EXPECT_EQ(takeErrors(), Positions{});
@@ -36,10 +38,21 @@ public:
     /// Each step at which the tutorial has waited, and those of them that had a hole.
     Positions waits;
     Positions holes;
-    /// The player quits once, on first seeing the tutorial wait at this step.
+    /// The heroes of the last battle of each level, at whatever level of their own.
+    std::map<int, std::string> teams;
+    /// The player quits once, on first seeing the tutorial wait at this step or on first entering this
+    /// scene.
     std::string quitsAt;
 
 private:
+    bool quits(std::string_view here) {
+        if (here != quitsAt)
+            return false;
+        quitsAt.clear();
+        restart();
+        return true;
+    }
+
     static std::string position() {
         const EventHandle* tutorial = EventHandle::of(scene());
         return tutorial ? tutorial->position() : "";
@@ -50,9 +63,9 @@ private:
         if (now.empty() || std::ranges::count(waits, now) > 0)
             return followTutorial(*this);
         waits.push_back(now);
-        if (now == quitsAt) {
-            restart();
-        } else if (const auto hole = EventHandle::of(scene())->hole()) {
+        if (quits(now))
+            return true;
+        if (const auto hole = EventHandle::of(scene())->hole()) {
             holes.push_back(now);
             run(1);
             inspect(*hole);
@@ -128,6 +141,11 @@ private:
     }
 
     void fight() {
+        std::string& team = teams[global().selChapterId];
+        team.clear();
+        for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type)
+            if (const OwnedRole* hero = roleDataManager().getEmbattled(type))
+                team += fmt::format("{} ", firstRoleOf(hero->grop).id);
         CarefulPlayer player(*this);
         player.interruption = [this] { return heedTutorial() || pausesForThought(); };
         player.playToEnd();
@@ -165,18 +183,24 @@ TEST(TutorialRoadTest, LeadsANewPlayerThroughTheFirstSevenLevels) {
 }
 
 TEST(TutorialRoadTest, GoesOnToItsEndWhereverThePlayerQuits) {
-    const Positions waits = [] {
+    auto [positions, teams] = [] {
         Newcomer player;
         player.playThrough(1007);
-        return player.waits;
+        return std::pair(player.waits, player.teams);
     }();
-    for (const std::string& position : waits) {
+    // That of the last level holds what a chest drew at random.
+    teams.erase(1007);
+    // Before the first chest is opened, whose key the first win has saved.
+    positions.emplace_back(Scene::CollectedWin.path);
+    for (const std::string& position : positions) {
         SCOPED_TRACE("quit at " + position);
         Newcomer player;
         player.quitsAt = position;
         player.playThrough(1007);
-        EXPECT_EQ(std::ranges::count(player.waits, position), 1);
+        EXPECT_TRUE(player.quitsAt.empty()) << "never got there";
         EXPECT_EQ(sharedManager().readData(Config::Events)["city"], 6);
+        for (const auto& [levelId, team] : teams)
+            EXPECT_EQ(player.teams[levelId], team) << levelId;
     }
 }
 

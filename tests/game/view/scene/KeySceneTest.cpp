@@ -71,6 +71,26 @@ TEST_F(KeySceneTest, TheFirstKeyGivesTheRedHeroAndThenTheWayBack) {
     EXPECT_EQ(saved(Config::KEY), 0);
 }
 
+TEST_F(KeySceneTest, AKeyLeftUnspentWhileTheMapHasNoWayHereLeadsBackHereAtStart) {
+    save(Config::Events, {{"city", 2}});
+    const struct {
+        int point;
+        int keys;
+        bool leadsHere;
+    } cases[] = {{1002, 0, false}, {1001, 1, false}, {1007, 1, false}, {1006, 2, true}, {1002, 1, true}};
+    for (const auto& [point, keys, leadsHere] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} keys", point, keys));
+        save(Config::POINT, point);
+        save(Config::KEY, keys);
+        restart();
+        EXPECT_EQ(isOn(Scene::Key), leadsHere);
+    }
+
+    tap(chest(1));
+    EXPECT_EQ(collectFor(4), 1);
+    EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061));
+}
+
 TEST_F(KeySceneTest, WithNothingToDrawTheKeyIsKeptAndTheRoomCanBeLeft) {
     roleDataManager().addRole(1061);
     enterWith(1002, 2);

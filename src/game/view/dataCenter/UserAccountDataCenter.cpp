@@ -99,9 +99,9 @@ void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityT
                 return;
             if (onCovered)
                 onCovered();
-            const bool fades = transition == CityTransition::fade;
-            isNotFirstChangeScene = isNotFirstChangeScene || fades;
-            sceneManager().changeScene(Scene::City, {}, fades ? SceneManager::fade : 0);
+            isNotFirstChangeScene = true;
+            sceneManager().changeScene(Scene::City, {},
+                                       transition == CityTransition::fade ? SceneManager::fade : 0);
         });
 }
 

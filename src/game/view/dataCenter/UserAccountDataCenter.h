@@ -14,7 +14,7 @@ public:
     bool isNewBattle = false;
     /// The tool purchase dialog was opened from the shop.
     bool isOpenShop = false;
-    /// The world map has been shown in this run.
+    /// The world map opens the clouds: it has been shown in this run, or they have closed on the way to it.
     bool isNotFirstChangeScene = false;
     /// How the confirmation box answers the settings dialog that was opened last.
     Callback settingSureClick = [] {};

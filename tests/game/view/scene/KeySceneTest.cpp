@@ -89,6 +89,9 @@ TEST_F(KeySceneTest, AKeyLeftUnspentWhileTheMapHasNoWayHereLeadsBackHereAtStart)
     tap(chest(1));
     EXPECT_EQ(collectFor(4), 1);
     EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061));
+    tap(returnButton());
+    ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }, 5));
+    EXPECT_NE(scene().findChild("clouds"), nullptr) << "the clouds that closed here open over the map";
 }
 
 TEST_F(KeySceneTest, WithNothingToDrawTheKeyIsKeptAndTheRoomCanBeLeft) {

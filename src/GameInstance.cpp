@@ -12,8 +12,9 @@
 namespace quillmora::GameInstance {
 namespace {
 
-constexpr std::array sheets{"ui01",           "ui02", "newmap_01_Plist", "newmap_02_Plist", "newmap_03_Plist",
-                            "newmap_04_Plist"};
+constexpr std::array sheets{
+    "ui01", "ui02", "newmap_01_Plist", "newmap_02_Plist", "newmap_03_Plist", "newmap_04_Plist",
+};
 
 void loadSheets() {
     for (const std::string sheet : sheets)

@@ -9,7 +9,7 @@ namespace quillmora {
 
 namespace fs = std::filesystem;
 
-Files::Files() : searchPaths(pathsBelow(environment().packagePath)) {}
+Files::Files() : Files(pathsBelow(environment().packagePath)) {}
 
 std::vector<std::string> Files::pathsBelow(const std::string& root) {
     return {root + "src/", root + "res/", root};

@@ -11,7 +11,7 @@ namespace quillmora {
 void TollgateDialog::showCondition() {
     child<Text>("Text_1").setString(Language::Hero_LvUnlock);
     child<Text>("Text_2").setString(fmt::format("Lv {}", param.lv));
-    child<Text>("Text_3").setString(fmt::format("{} {} {} {}\n{}", Language::Hero_Need_have, param.num,
+    child<Text>("Text_3").setString(fmt::format("{}{}{}{}{}", Language::Hero_Need_have, param.num,
                                                 Language::Hero_Bit_Level, param.lv,
                                                 Language::Hero_Current_Level));
     child<Text>("Text_5").setString(fmt::format("x {}", param.num));

@@ -28,6 +28,7 @@ TEST_F(GateDialogTest, AHeroOfTheLevelOpensTheGateForGood) {
     enterCity(heroGate);
     EXPECT_TRUE(level(heroGate).child("Image_lock").isVisible());
     knock(heroGate);
+    EXPECT_EQ(textAt("Text_3"), "You need to have1Bit Level3This hero can free unlock Level");
     EXPECT_EQ(textAt("Button_1"), "Upgrade");
     press("closeButton");
 
@@ -54,6 +55,8 @@ TEST_F(GateDialogTest, AStarGateNeedsItsWholeTotal) {
     save(Config::Star, {.count = *gate->star - 1});
     enterCity(gate->id);
     knock(gate->id);
+    EXPECT_EQ(textAt("Text_3"), fmt::format("Have{}Stars free unlock Level", *gate->star));
+    EXPECT_EQ(textAt("Button_1"), "CollectStar");
     press("Button_1");
     EXPECT_TRUE(isOpen(Dialog::showPoint) && isOpen(Dialog::tollgatestar));
 

@@ -5,6 +5,7 @@
 #include "platform/render/Font.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace quillmora {
 namespace {
@@ -37,10 +38,46 @@ Bitmap swollen(const Bitmap& ink, double radius, int margin) {
     return spread;
 }
 
+int reachOf(double blurPixels) {
+    return static_cast<int>(std::ceil(blurPixels));
+}
+
+/// The ink under a bell curve that fades out at the radius, in a margin as wide as the radius.
+Bitmap blurred(const Bitmap& ink, double radius) {
+    const int reach = reachOf(radius);
+    const double spread = radius / 2;
+    std::vector<double> weights;
+    for (int step = -reach; step <= reach; ++step)
+        weights.push_back(std::exp(-step * step / (2 * spread * spread)));
+    const double whole = std::accumulate(weights.begin(), weights.end(), 0.0);
+    for (double& weight : weights)
+        weight /= whole;
+
+    // A pixel of the result at x takes the ink from x - 2 reach to x: across the rows, then down.
+    Bitmap soft(ink.width + 2 * reach, ink.height + 2 * reach, {255, 255, 255, 0});
+    std::vector<double> across(static_cast<std::size_t>(soft.width) * ink.height);
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < soft.width; ++x)
+            for (int from = std::max(0, x - 2 * reach); from <= std::min(ink.width - 1, x); ++from)
+                across[y * soft.width + x] += weights[from - x + 2 * reach] * ink.at(from, y).a;
+    for (int y = 0; y < soft.height; ++y) {
+        for (int x = 0; x < soft.width; ++x) {
+            double alpha = 0;
+            for (int from = std::max(0, y - 2 * reach); from <= std::min(ink.height - 1, y); ++from)
+                alpha += weights[from - y + 2 * reach] * across[from * soft.width + x];
+            soft.at(x, y).a = static_cast<std::uint8_t>(std::min(255L, std::lround(alpha)));
+        }
+    }
+    return soft;
+}
+
 } // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, double outlinePixels) {
-    const std::uint64_t key = quarters(pixelSize) << 48 | quarters(outlinePixels) << 32 | code;
+const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, double outlinePixels,
+                                           double blurPixels) {
+    // A letter's code takes 21 bits, which leaves the blur 11.
+    const std::uint64_t key = quarters(pixelSize) << 48 | quarters(outlinePixels) << 32 |
+                              std::min<std::uint64_t>(quarters(blurPixels), 0x7ff) << 21 | code;
     if (const auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
     const Font::Raster raster = font().rasterise(code, pixelSize);
@@ -48,8 +85,12 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, double pixelSize, doub
         return glyphs[key];
     const double radius = outlinePixels + raster.missingWeight;
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
-    return glyphs[key] =
-               place(swollen(raster.bitmap, radius, margin), raster.corner + Vector2D{-margin, margin});
+    const Bitmap ink = swollen(raster.bitmap, radius, margin);
+    const Vector2D corner = raster.corner + Vector2D{-margin, margin};
+    if (blurPixels <= 0)
+        return glyphs[key] = place(ink, corner);
+    const int reach = reachOf(blurPixels);
+    return glyphs[key] = place(blurred(ink, blurPixels), corner + Vector2D{-reach, reach});
 }
 
 GlyphAtlas::Glyph GlyphAtlas::place(const Bitmap& bitmap, Vector2D corner) {

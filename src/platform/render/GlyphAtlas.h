@@ -18,8 +18,9 @@ public:
         Rect box;
     };
 
-    /// The letter at a size in pixels, swollen on all sides by the width of its outline.
-    const Glyph& glyph(char32_t code, double pixelSize, double outlinePixels);
+    /// The letter at a size in pixels, swollen on all sides by the width of its outline and, for a
+    /// shadow, softened as far as the blur.
+    const Glyph& glyph(char32_t code, double pixelSize, double outlinePixels, double blurPixels = 0);
 
     /// Starts afresh once too many pages have filled. Only between frames: a canvas points at them.
     void trim();

@@ -56,9 +56,10 @@ Label& Label::enableOutline(Rgba color, double width) {
     return *this;
 }
 
-Label& Label::enableShadow(Rgba color, Vector2D offset) {
+Label& Label::enableShadow(Rgba color, Vector2D offset, double blur) {
     style.shadowColor = color;
     style.shadowOffset = offset;
+    style.shadowBlur = std::max(0.0, blur);
     return *this;
 }
 
@@ -121,14 +122,15 @@ void Label::draw(Canvas& canvas, const DrawState& state) {
     if (!state.transform.bounds(reach).intersects(canvas.visibleArea()))
         return;
     if (style.shadowColor)
-        drawLetters(canvas, state, *style.shadowColor, style.outlineWidth, style.shadowOffset);
+        drawLetters(canvas, state, *style.shadowColor, style.outlineWidth, style.shadowOffset,
+                    style.shadowBlur);
     if (style.outlineWidth > 0)
-        drawLetters(canvas, state, style.outlineColor, style.outlineWidth, {});
-    drawLetters(canvas, state, style.color, 0, {});
+        drawLetters(canvas, state, style.outlineColor, style.outlineWidth, {}, 0);
+    drawLetters(canvas, state, style.color, 0, {}, 0);
 }
 
-void Label::drawLetters(Canvas& canvas, const DrawState& state, Rgba color, double swelling,
-                        Vector2D offset) const {
+void Label::drawLetters(Canvas& canvas, const DrawState& state, Rgba color, double swelling, Vector2D offset,
+                        double blur) const {
     const double pixelScale = canvas.getPixelScale();
     const double density = std::min(pixelScale * zoomFor(state.transform), largestRaster / layout.fontSize);
     const bool unscaled = state.transform.yAxis == Vector2D{0, 1};
@@ -141,7 +143,8 @@ void Label::drawLetters(Canvas& canvas, const DrawState& state, Rgba color, doub
             start.y = std::round(start.y * pixelScale) / pixelScale;
         Transform pen{state.transform.xAxis / density, state.transform.yAxis / density};
         for (const TextLayout::Letter& letter : layout.lines[index].letters) {
-            const auto& glyph = atlas.glyph(letter.code, layout.fontSize * density, swelling * density);
+            const auto& glyph =
+                atlas.glyph(letter.code, layout.fontSize * density, swelling * density, blur * density);
             pen.origin = start + state.transform.xAxis * letter.x;
             if (glyph.page)
                 canvas.drawQuad(glyph.page, glyph.area, pen, glyph.box, paint);

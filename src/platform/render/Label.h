@@ -29,7 +29,8 @@ public:
     Label& setGrey(bool isGrey = true);
     /// A width of 0 takes it away.
     Label& enableOutline(Rgba color, double width = 2);
-    Label& enableShadow(Rgba color = {0, 0, 0, 110}, Vector2D offset = {0, -3});
+    /// The blur is the radius in units over which the shadow fades out.
+    Label& enableShadow(Rgba color = {0, 0, 0, 110}, Vector2D offset = {0, -3}, double blur = 0);
     Label& setAlignment(Align across, VerticalAlign upright = VerticalAlign::center);
     Size getDimensions() const { return style.box; }
     /// A side of 0 follows the text, so {400, 0} with `setWrap` grows downwards without shrinking.
@@ -55,6 +56,7 @@ private:
         double outlineWidth = 0;
         std::optional<Rgba> shadowColor;
         Vector2D shadowOffset;
+        double shadowBlur = 0;
         Align align = Align::center;
         VerticalAlign verticalAlign = VerticalAlign::center;
         Size box;
@@ -66,8 +68,8 @@ private:
     bool fitsBox() const;
     Size wantedSize() const;
     Vector2D lineStart(std::size_t index) const;
-    void drawLetters(Canvas& canvas, const DrawState& state, Rgba color, double swelling,
-                     Vector2D offset) const;
+    void drawLetters(Canvas& canvas, const DrawState& state, Rgba color, double swelling, Vector2D offset,
+                     double blur) const;
 
     std::string text;
     Style style;

@@ -3,6 +3,8 @@
 #include "platform/core/Utf8.h"
 #include "support/PictureTest.h"
 
+#include <functional>
+
 namespace quillmora {
 namespace {
 
@@ -10,12 +12,24 @@ class LabelTest : public PictureTest {
 protected:
     /// The box around every pixel of exactly this colour, on the stage.
     Rect inkOf(Rgba color, double pixelScale = 1) {
+        return inkWhere([color](Rgba pixel, Rgba) { return pixel == color; }, pixelScale);
+    }
+
+    /// The box around every pixel that is neither the background nor the letters' own colour.
+    Rect shadeOf(Rgba letters, double pixelScale = 1) {
+        return inkWhere([letters](Rgba pixel, Rgba ground) { return pixel != ground && pixel != letters; },
+                        pixelScale);
+    }
+
+    /// Of the pixels that pass the test, given the colour of the background.
+    Rect inkWhere(const std::function<bool(Rgba, Rgba)>& isInk, double pixelScale) {
         const Bitmap picture = render(pixelScale);
+        const Rgba ground = picture.at(0, 0);
         Vector2D low{1e9, 1e9};
         Vector2D high;
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
-                if (picture.at(x, picture.height - 1 - y) != color)
+                if (!isInk(picture.at(x, picture.height - 1 - y), ground))
                     continue;
                 low = {std::min<double>(low.x, x), std::min<double>(low.y, y)};
                 high = {std::max<double>(high.x, x + 1), std::max<double>(high.y, y + 1)};
@@ -71,6 +85,27 @@ TEST_F(LabelTest, InkStandsWhereTheAlignmentSaysAtEveryPixelSize) {
     label.setAlignment(Align::right, VerticalAlign::top);
     EXPECT_NEAR(inkOf(red).right(), 450, 6);
     EXPECT_NEAR(inkOf(red).top(), 600, 16);
+}
+
+TEST_F(LabelTest, AShadowFadesOutOverItsBlurWhereverItIsOffset) {
+    for (const double pixelScale : {1.0, 2.0}) {
+        Label& label = scene.add<Label>("I", 80).setTextColor(red);
+        label.setPosition({300, 500});
+        // Their smoothed rim, which reaches as far as the letters do.
+        const Rect letters = shadeOf(red, pixelScale);
+        label.enableShadow(blue, {3, -3});
+        // Right and down on the screen.
+        const Rect sharp = shadeOf(red, pixelScale);
+        EXPECT_NEAR(sharp.right() - letters.right(), 3, 1) << pixelScale;
+        EXPECT_NEAR(sharp.bottom() - letters.bottom(), -3, 1) << pixelScale;
+
+        label.enableShadow(blue, {3, -3}, 5);
+        const Rect soft = shadeOf(red, pixelScale);
+        EXPECT_NEAR(soft.right() - sharp.right(), 5, 1.5) << pixelScale;
+        EXPECT_NEAR(soft.bottom() - sharp.bottom(), -5, 1.5) << pixelScale;
+        EXPECT_NEAR(soft.top() - (letters.top() - 3), 5, 1.5) << pixelScale;
+        label.removeFromParent();
+    }
 }
 
 TEST_F(LabelTest, TextSurvivesAFullAtlas) {

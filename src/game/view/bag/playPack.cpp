@@ -9,6 +9,7 @@
 #include "game/manager/SharedManager.h"
 #include "game/manager/Stamina.h"
 #include "game/manager/TipsManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/CellGrid.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
@@ -49,7 +50,7 @@ bool isUsable(int goodsId) {
 } // namespace
 
 void playPack::onEnter() {
-    child<Text>("Text_pack").setString(Language::Game_Back);
+    Color::setLableShadow(child<Text>("Text_pack").setString(Language::Game_Back));
     onClick(child<Button>("Panel_show/Button_use").setTitleText(Language::Tool_Use), [this] { useShown(); });
     setTouchEnded(
         child("Panel_show/Image_mask"), [] {},
@@ -66,7 +67,7 @@ void playPack::showAllItem() {
     const std::vector<Node*> cells = fillGrid(child("ListView_1"), child("Panel_0"), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& cell = dynamic_cast<Control&>(*cells[i]);
-        cell.child<Text>("Text_count").setString(entries[i].count);
+        Color::setLableShadow(cell.child<Text>("Text_count").setString(entries[i].count));
         cell.child<Sprite>("Image_icon").displayFrame(entries[i].image);
         onClick(cell, [this, entry = entries[i]] { showItemDisCrible(entry); });
     }

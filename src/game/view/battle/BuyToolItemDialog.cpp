@@ -5,6 +5,7 @@
 #include "game/data/ShopTables.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/Counters.h"
 #include "game/view/comm/DiamondPayment.h"
@@ -20,6 +21,7 @@ BuyToolItemDialog::BuyToolItemDialog(BuyToolItemParam param)
 
 void BuyToolItemDialog::onEnter() {
     dipatchGlobalEvent(BattleEvent::PAUSE);
+    Color::setLableShadows(*this, {"labelTitle", "labelCount", "labelPrice", "Text_1", "labelMoney"});
     child<Label>("labelTitle").setString(row.des);
     child<Sprite>("imgIco").displayFrame(row.icon + PNG);
     child<Label>("Text_1").setString(Language::Currently_Owns_Diamond);

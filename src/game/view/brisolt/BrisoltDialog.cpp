@@ -4,6 +4,7 @@
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/SharedManager.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
@@ -11,6 +12,7 @@
 namespace quillmora {
 
 void BrisoltDialog::onEnter() {
+    Color::setLableShadows(*this, {"Text_1", "Text_2", "Text_3"});
     child<Text>("Text_3").setString(fmt::format("x {}", sharedManager().readData(Config::Brisolt).num));
     onClick(child<Button>("closeButton"), [this] { close(); });
     onClick(child<Button>("Button_1"), [this] { watch(); });

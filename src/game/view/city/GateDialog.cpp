@@ -7,6 +7,7 @@
 #include "game/manager/Global.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
+#include "game/util/LabelStyle.h"
 #include "sdk/DPayCenter.h"
 
 namespace quillmora {
@@ -16,6 +17,7 @@ void GateDialog::onEnter() {
         return;
     global().OPEN_LOCK_ID = 0;
     showCondition();
+    Color::setLableShadows(*this, {"Text_1", "Text_2", "Text_3"});
     child("Image_4").setVisible(param.isMet);
     onClick(child<Button>("closeButton"), [this] { close(); });
 

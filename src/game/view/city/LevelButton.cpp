@@ -7,6 +7,7 @@
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 #include "game/util/Tween.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "platform/action/Actions.h"
@@ -35,7 +36,7 @@ Node& addCover(Node& button, const char* picture) {
 }
 
 void onChosen(Node& button, const TollgateRow& level, Callback open) {
-    button.child<Text>("Text_1").setString(level.pointNum);
+    Color::setLableShadow(button.child<Text>("Text_1").setString(level.pointNum));
     onClick(button.child<Button>("Button_1"), [id = level.id, open = std::move(open)] {
         global().selChapterId = id;
         open();

@@ -4,6 +4,7 @@
 #include "game/const/Sound.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/SceneManager.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Text.h"
 
 namespace quillmora {
@@ -14,7 +15,7 @@ void TollgateDialog::showCondition() {
     child<Text>("Text_3").setString(fmt::format("{}{}{}{}{}", Language::Hero_Need_have, param.num,
                                                 Language::Hero_Bit_Level, param.lv,
                                                 Language::Hero_Current_Level));
-    child<Text>("Text_5").setString(fmt::format("x {}", param.num));
+    Color::setLableShadow(child<Text>("Text_5").setString(fmt::format("x {}", param.num)));
 }
 
 void TollgateDialog::offerWayOut(Button& button) {

@@ -2,12 +2,14 @@
 
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace quillmora {
 
 void AlertDialog::onEnter() {
+    Color::setLableShadows(*this, {"Text_1", "Text_2"});
     child<Text>("Text_1").setString(param.title.empty() ? Language::Game_Tips : param.title);
     child<Text>("Text_2").setString(param.text);
     child<Button>("Button_1").setTitleText(param.okText.empty() ? Language::Game_OK : param.okText);

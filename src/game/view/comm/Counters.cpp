@@ -4,6 +4,7 @@
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 
 namespace quillmora {
 
@@ -17,6 +18,7 @@ std::unique_ptr<Node> createDiamondCounter() {
     auto counter = display::createUI(Csbs::NODE_DIAMOND_CSB);
     counter->setName("DiamondCounter").stageRightTop();
     showTotal(counter->child<Text>("Panel_5/Text_1"), inventory::diamonds);
+    Color::setLableShadow(counter->child<Text>("Panel_5/Text_1"));
     onClick(counter->child<Control>("Panel_5"), openDiamondShop);
     return counter;
 }
@@ -26,6 +28,7 @@ std::unique_ptr<Node> createRuneCounters() {
     counters->setName("RuneCounters").stageTop();
     showTotal(counters->child<Text>("Text_1"), inventory::yellowRunes);
     showTotal(counters->child<Text>("Text_2"), inventory::blueRunes);
+    Color::setLableShadows(*counters, {"Text_1", "Text_2"});
     return counters;
 }
 

@@ -7,6 +7,7 @@
 #include "game/const/Sound.h"
 #include "game/data/GoodsData.h"
 #include "game/data/SkillData.h"
+#include "game/util/LabelStyle.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -39,6 +40,7 @@ Role& showHeroCard(Node& dialog, const RoleRow& hero) {
     card.child<Text>("Text_2").setString(Language::Game_Attack);
     card.child<Text>("Text_3").setString(Language::Game_Skill);
     card.child<Text>("Text_6").setString(hero.attack);
+    Color::setLableShadows(card, {"Text_Name", "Text_1", "Text_2", "Text_3", "Text_6"});
     card.child<Sprite>("Sprite_1").displayFrame(typePiece(hero.type));
     card.child<Sprite>("Sprite_2").displayFrame(skillPiece(hero));
     card.child<Sprite>("Sprite_3").displayFrame(typeFrame(hero.type));

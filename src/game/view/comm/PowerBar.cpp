@@ -7,6 +7,7 @@
 #include "game/manager/SharedManager.h"
 #include "game/manager/Stamina.h"
 #include "game/util/Functions.h"
+#include "game/util/LabelStyle.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
@@ -24,6 +25,7 @@ constexpr Rgba usualColor{255, 187, 0};
 PowerBar::PowerBar() {
     loadLayoutInto(*this, Csbs::NODE_POWER_CSB);
     setName("PowerBar").stageLeftTop();
+    Color::setLableShadows(*this, {"Panel_1/Text_1", "Panel_1/Text_2"});
 }
 
 void PowerBar::onEnter() {

@@ -6,6 +6,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/Inventory.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/CellGrid.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
@@ -43,6 +44,7 @@ void addPack(Node& list, const ShopRow& pack, int number) {
 
 void shopDialog::onEnter() {
     child<Text>("Text_Store").setString(Language::Game_Store);
+    Color::setLableShadows(*this, {"money", "Text_Store"});
     onClick(child<Button>("Button_6").setTitleText(Language::Game_Diamond),
             [this] { showTab(ShopTab::diamonds); });
     onClick(child<Button>("Button_5").setTitleText(Language::Game_Tool), [this] { showTab(ShopTab::tools); });

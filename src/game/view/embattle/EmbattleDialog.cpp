@@ -11,6 +11,7 @@
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 #include "game/util/Tween.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/GoalSlots.h"
@@ -38,6 +39,7 @@ void EmbattleDialog::onEnter() {
     onClick(child<Button>("Node_btn/Button_1").setTitleText(Language::START), [this] { begin(); },
             {.isSound = false});
     tween::RepeatScale(child("Node_btn"), 1.2, 1, 1.2);
+    Color::setLableShadows(*this, {"Text_title", "Node_btn/Text_1", "Text_8", "Node_des/Text_des"});
     showBannerUntilClosed(*this, plainClick);
 }
 
@@ -59,6 +61,7 @@ void EmbattleDialog::createItemPage(Node& page) const {
     goals.child<Text>("Text_4").setString(tollgate.moves);
     goals.child<Text>("Text_5").setString(Language::Gloas_Task);
     goals.child<Text>("Text_6").setString(Language::Moves);
+    Color::setLableShadows(goals, {"Text_1", "Text_2", "Text_3", "Text_4", "Text_5", "Text_6"});
 }
 
 void EmbattleDialog::initPetPageView() {

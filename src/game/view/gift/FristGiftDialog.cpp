@@ -2,12 +2,14 @@
 
 #include "game/extern/WidgetEx.h"
 #include "game/manager/SharedManager.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
 
 namespace quillmora {
 
 void FristGiftDialog::onEnter() {
+    Color::setLableShadows(*this, {"Text_1", "Text_3"});
     if (const ShopRow* pack = dPayCenter().getShopDataById(offer.productId)) {
         child<Text>("Text_1").setString(pack->title);
         child<Text>("Text_3").setString(pack->des);

@@ -3,6 +3,7 @@
 #include "game/const/Config.h"
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
@@ -10,6 +11,7 @@
 namespace quillmora {
 
 void FristGiftDialogTool::onEnter() {
+    Color::setLableShadows(*this, {"labelTitle", "label1", "label2", "label3"});
     if (const ShopRow* pack = dPayCenter().getShopDataById(Config::PLAY_ID305))
         child<Text>("labelTitle").setString(pack->title);
     onClick(child<Button>("closeButton"), [this] { close(); });

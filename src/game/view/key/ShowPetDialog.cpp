@@ -2,6 +2,7 @@
 
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/comm/ShareButton.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,7 @@ namespace quillmora {
 void ShowPetDialog::onEnter() {
     const RoleRow& hero = roleData().at(param.id);
     Role& role = showHeroCard(*this, hero);
-    child<Text>("bg/Text_des").setString(hero.detail);
+    Color::setLableShadow(child<Text>("bg/Text_des").setString(hero.detail));
     initButtons();
     if (param.isTween)
         greet(role);

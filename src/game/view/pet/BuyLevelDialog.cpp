@@ -3,6 +3,7 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/pet/HeroTrade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@ void BuyLevelDialog::onEnter() {
     child<Text>("Text_1").setString(hero.yellow);
     child<Text>("Text_2").setString(hero.blue);
     child<Text>("Text_3").setString(hero.diamond);
+    Color::setLableShadows(*this, {"Text_title", "Text_1", "Text_2", "Text_3"});
     onClick(child<Button>("Button_1").setTitleText(Language::Complement), [this] { upgradeHandler(); });
     onClick(
         child<Button>("closeButton"), [this] { closeWithBackSound(); }, plainClick);

@@ -7,6 +7,7 @@
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/pet/HeroTrade.h"
@@ -26,6 +27,7 @@ void BuyPetDialog::onEnter() {
     child<Text>("Text_19").setString(Language::Hero_GetWay);
     child<Text>("labelHint").setString(Language::BuyPet_Hint);
     child<Text>("labelMoney").setString(hero.buyPet);
+    Color::setLableShadows(*this, {"labelName", "Text_19", "labelHint", "labelMoney"});
     child<Sprite>("sprBg").displayFrame(typeBackdrop(hero.type));
     child<Sprite>("sprPet").displayFrame(photoPicture(hero.photo));
     onClick(child<Button>("btnBuy").setTitleText(Language::Buy_buyStone), [this] { buyPet(); });

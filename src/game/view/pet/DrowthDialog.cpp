@@ -10,6 +10,7 @@
 #include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/pet/HeroTrade.h"
 #include "platform/action/Actions.h"
@@ -37,6 +38,7 @@ DrowthDialog::DrowthDialog(HeroParam param)
 
 void DrowthDialog::onEnter() {
     child<Text>("Text_max").setString(Language::Your_hero_rating);
+    Color::setLableShadows(*this, {"Text_4", "Text_5", "Text_max"});
     onClick(child<Button>("Button_1").setTitleText(Language::Level_Up), [this] { upgradeHandler(); });
     const auto leave = [this] {
         audio().playSound(Sound::SOUND_UI_READY_BACK);

@@ -1,6 +1,7 @@
 #include "game/view/pet/PetInfoDialog.h"
 
 #include "game/const/Language.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/HeroCard.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@ void PetInfoDialog::onEnter() {
     child<Text>("bg/Text_2").setString(Language::POWER);
     child<Text>("Text_5").setString(hero.skilldetail);
     child<Text>("Text_6").setString(hero.detail);
+    Color::setLableShadows(*this, {"Text_5", "Text_6"});
     showBannerUntilClosed(*this, plainClick);
 }
 

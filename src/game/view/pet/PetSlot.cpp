@@ -5,6 +5,7 @@
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/HeroCard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -21,6 +22,7 @@ constexpr int yellowFrame = 5;
 PetSlot::PetSlot(const GropPhotoRow& group, Callback onGrowthClosed)
     : onGrowthClosed(std::move(onGrowthClosed)) {
     loadLayoutInto(*this, Csbs::NODE_PET_UPLEVEL_CSB);
+    Color::setLableShadows(*this, {"Node_1/Text_1", "Node_1/Text_2"});
     const auto openOwnedOrOffer = [this](DialogName<HeroParam> dialog) {
         return [this, dialog] {
             dialogManager().open(roleDataManager().hasCacheRoleDataByID(id) ? dialog : Dialog::buyPet,

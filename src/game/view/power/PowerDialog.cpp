@@ -8,6 +8,7 @@
 #include "game/manager/Stamina.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Functions.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/DiamondPayment.h"
 #include "platform/ui/Button.h"
@@ -33,6 +34,7 @@ void PowerDialog::onEnter() {
     child<Text>("Text_1").setString(Language::Power_Store);
     child<Text>("Text_4").setString(Config::BUY_LIMIT_POWER_DIAMOND);
     child<Text>("Text_6").setString(Language::You_Have_Power);
+    Color::setLableShadows(*this, {"Text_1", "Text_2", "Text_4", "Text_5", "Text_6"});
     child<Button>("Button_2")
         .setTitleText(isLimitAtMaximum()
                           ? fmt::format("{}{}", Language::Game_max_power, Language::Game_Limit)

@@ -13,6 +13,7 @@
 #include "game/manager/SceneManager.h"
 #include "game/util/Display.h"
 #include "game/util/Functions.h"
+#include "game/util/LabelStyle.h"
 #include "game/util/Tween.h"
 #include "game/view/comm/Counters.h"
 #include "game/view/comm/PowerBar.h"
@@ -52,6 +53,7 @@ void CollectedFailureScene::onEnter() {
     lineUpTeam(layout.child("team"), Action::PLAY_IDLE);
     showAdvice();
     layout.child<Text>("Node_btn/Text_1").setString(tollgate.power);
+    Color::setLableShadows(layout, {"Text_1", "Node_btn/Text_1"});
     onClick(layout.child<Button>("Node_btn/Button_1").setTitleText(Language::Again), [this] { retry(); });
     playTimeline(layout, Csbs::NODE_COLLECTEDFAILURE_CSB);
 

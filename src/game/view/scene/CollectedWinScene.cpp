@@ -14,6 +14,7 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
+#include "game/util/LabelStyle.h"
 #include "game/util/Tween.h"
 #include "game/view/comm/CounterFlight.h"
 #include "game/view/comm/Counters.h"
@@ -118,6 +119,7 @@ void CollectedWinScene::showLoot() {
     panel.child<Text>("Text_2").setString(keys > 0 ? keys + keyBonus : 0);
     panel.child<Text>("Text_3").setString(found(Config::YELLOW_ID1));
     panel.child<Text>("Text_4").setString(found(Config::BULE_ID1));
+    Color::setLableShadows(panel, {"Text_1", "Text_2", "Text_3", "Text_4", "Text_5"});
 }
 
 void CollectedWinScene::celebrate() {

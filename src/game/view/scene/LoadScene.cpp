@@ -1,5 +1,6 @@
 #include "game/view/scene/LoadScene.h"
 
+#include "game/util/LabelStyle.h"
 #include "game/view/serverInterface/ServerInterface.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/Files.h"
@@ -32,6 +33,7 @@ LoadScene::LoadScene(LoadParam given) : param(std::move(given)) {
 void LoadScene::showLayout() {
     Node& layout = addToGameLayer(loadLayout("LoadScene.csb")).stageCenter();
     imgBar = layout.child("imgBar").setVisible(false);
+    Color::setLableShadow(imgBar->child<Text>("Text"));
 }
 
 void LoadScene::showProgress(int barCount, int barCountMax) {

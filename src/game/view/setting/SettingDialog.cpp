@@ -5,6 +5,7 @@
 #include "game/manager/DialogManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/AudioSwitches.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
@@ -27,7 +28,7 @@ void keepNickname(const std::string& nickname) {
 void SettingDialog::onEnter() {
     showBannerUntilClosed(*this);
     wireAudioSwitches(child<Control>("Button_5"), child<Control>("Button_6"));
-    child<Text>("Text_Title").setString(Language::SETTING);
+    Color::setLableShadow(child<Text>("Text_Title").setString(Language::SETTING));
     const std::string& account = sharedManager().readData(Config::name);
     child<Text>("Text_4").setString(Language::gm_Account);
     child<Text>("Text_2").setString(account == noName ? "" : account);

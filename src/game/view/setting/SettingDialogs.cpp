@@ -2,6 +2,7 @@
 
 #include "game/const/BuildSettings.h"
 #include "game/const/Language.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/AudioSwitches.h"
 #include "game/view/comm/Banner.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,7 @@ void SettingDialogs::onEnter() {
     child<Text>("Text_Em").setString(Language::Game_Email_Number);
     child<Text>("Text_QQTitle").setString(Language::Game_QQ);
     child<Text>("Text_QQ").setString(BuildSettings::contactGroup);
+    Color::setLableShadows(*this, {"Text_Title", "Text_emTitle", "Text_Em", "Text_QQTitle", "Text_QQ"});
 }
 
 } // namespace quillmora

@@ -3,6 +3,7 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/manager/SignIn.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/Rewards.h"
 #include "platform/action/Actions.h"
@@ -19,6 +20,7 @@ constexpr double secondsUntilTickReturns = 2.2;
 } // namespace
 
 void SignDialog::onEnter() {
+    Color::setLableShadow(child<Text>("Text_day"));
     onClick(child<Button>("Button_1"), [this] { signHandler(); });
     for (const SignRow& row : signData())
         showDay(row);
@@ -27,10 +29,11 @@ void SignDialog::onEnter() {
 }
 
 void SignDialog::showDay(const SignRow& row) {
-    dayPart<Text>("Text_day", row.day)
-        .setString(fmt::format("{} {} {}", Language::gm_di, row.day, Language::Game_Day));
+    Color::setLableShadows(
+        {dayPart<Text>("Text_day", row.day)
+             .setString(fmt::format("{} {} {}", Language::gm_di, row.day, Language::Game_Day)),
+         dayPart<Text>("Text_", row.day).setString(row.num)});
     dayPart<Sprite>("Sprite_", row.day).displayFrame(goodsData().at(row.type).frame());
-    dayPart<Text>("Text_", row.day).setString(row.num);
     dayPart(tick, row.day).setVisible(row.day <= signIn::daysSigned());
 }
 

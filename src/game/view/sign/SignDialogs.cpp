@@ -4,6 +4,7 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/util/LabelStyle.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
 
@@ -11,7 +12,7 @@ namespace quillmora {
 
 void SignDialogs::onEnter() {
     SignDialog::onEnter();
-    child<Text>("Text_dayTie").setString(Language::Success_Received);
+    Color::setLableShadow(child<Text>("Text_dayTie").setString(Language::Success_Received));
     onClick(child<Control>("Button_2"), signHandlers);
     addEventListener(Event::UPDATA_Akey_RECEIVE, [this] { updateAKeyReceive(); });
 }

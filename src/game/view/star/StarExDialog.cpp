@@ -5,6 +5,7 @@
 #include "game/data/RewardTables.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/Rewards.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
@@ -37,6 +38,7 @@ bool canClaim() {
 
 void StarExDialog::onEnter() {
     child<Text>("Text_1").setString(Language::Stars_Exchange);
+    Color::setLableShadows(*this, {"Text_1", "Text_goods", "Text_goodsNum"});
     onClick(child<Button>("Button_ok").setTitleText(Language::Determine_Exchange), [this] { claim(); },
             {.url = Sound::SOUND_RECEIVE});
     showMilestone();

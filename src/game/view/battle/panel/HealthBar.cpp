@@ -3,6 +3,7 @@
 #include "game/const/Csbs.h"
 #include "game/const/ResPath.h"
 #include "game/data/MonsterData.h"
+#include "game/util/LabelStyle.h"
 #include "game/util/Tween.h"
 #include "game/view/battle/panel/Timers.h"
 #include "platform/action/Actions.h"
@@ -14,7 +15,7 @@ HealthBar::HealthBar(const MonsterRow& monster) : maxHp(monster.hp), health(mons
     loadLayoutInto(*this, Csbs::NODE_HPBAR_CSB);
     makeTimer(child<Sprite>("Sprite_1"), ProgressTimer::Sweep::rightwards).setName("progressTimer1");
     makeTimer(child<Sprite>("Sprite_2"), ProgressTimer::Sweep::rightwards).setName("progressTimer2");
-    getHpLable().setString(fmt::format("{0}/{0}", monster.hp));
+    Color::setLableShadow(getHpLable().setString(fmt::format("{0}/{0}", monster.hp)));
 
     const Node& badge = getDefBtn().setVisible(monster.immunity > 0);
     if (badge.isVisible()) {
@@ -50,7 +51,11 @@ void HealthBar::clearPreview(double damage) {
 void HealthBar::setLabelColor(Rgba color) const {
     // Dark letters would drown in a dark outline.
     const bool isDark = 0.3 * color.r + 0.6 * color.g + 0.1 * color.b < 128;
-    getHpLable().setTextColor(color).enableOutline(isDark ? Rgba{} : Rgba{43, 24, 56}, 3);
+    Label& label = getHpLable().setTextColor(color);
+    if (isDark)
+        label.enableOutline({}, 3);
+    else
+        Color::setLableShadow(label);
 }
 
 void HealthBar::bounceShield(double seconds, double scale) {

@@ -5,6 +5,7 @@
 #include "game/const/ResPath.h"
 #include "game/data/RoleData.h"
 #include "game/manager/Global.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/base/MaskLayer.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/battle/panel/Timers.h"
@@ -47,6 +48,7 @@ void SkillInfoLayer::addHero(const RoleRow& hero, double x) {
     card.child<Label>("Text_1").setString(hero.level);
     card.child<Label>("Text_2").setString(hero.name);
     card.child<Label>("Text_3").setString(hero.attack);
+    Color::setLableShadows(card, {"Text_1", "Text_2", "Text_3"});
 
     const auto showSkill = [&picture](Node& holder) -> ProgressTimer& {
         holder.child<Sprite>("Sprite_1").displayFrame(picture);

@@ -1,8 +1,11 @@
 #include "playtest/battle/BattlePlayer.h"
 
+#include "game/event/EventHandle.h"
 #include "game/view/battle/ElementLayer.h"
 #include "game/view/battle/panel/StarBar.h"
 #include "platform/core/Scheduler.h"
+
+#include <ranges>
 
 namespace quillmora {
 namespace {
@@ -86,9 +89,14 @@ Stroke BattlePlayer::hint() {
 }
 
 void BattlePlayer::trace(const Stroke& stroke) {
-    for (const MapCell& cell : stroke) {
+    finger = field().elementLayer.windowPosition(stroke.front());
+    game.touch(TouchPhase::began, finger);
+    // A person's finger rests a moment where a line begins, and the tutorial, which looks once a
+    // tick, may be waiting to see the board touched.
+    game.run(EventHandle::tickSeconds);
+    for (const MapCell& cell : stroke | std::views::drop(1)) {
         finger = field().elementLayer.windowPosition(cell);
-        game.touch(&cell == stroke.data() ? TouchPhase::began : TouchPhase::moved, finger);
+        game.touch(TouchPhase::moved, finger);
     }
 }
 

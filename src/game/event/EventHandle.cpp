@@ -115,7 +115,7 @@ std::optional<bool> EventHandle::answer(const step::Branch& branch) const {
     case Question::dialogOpen:
         return !dialogManager().curDialogName().empty();
     case Question::boardTouched:
-        return global().touchStateElement || newbiestate;
+        return global().touchStateElement;
     case Question::toolSelected:
         return global().touchStateTool;
     case Question::toolUsed:
@@ -197,7 +197,7 @@ EventHandle::Flow EventHandle::run(const step::AwaitLevel& level) {
 }
 
 EventHandle::Flow EventHandle::run(const step::AwaitLine& /*line*/) {
-    return nextEventIf(std::exchange(newbiestate, false));
+    return nextEventIf(newbiestate);
 }
 
 EventHandle::Flow EventHandle::run(const step::AwaitDialog& dialog) {
@@ -219,7 +219,7 @@ EventHandle::Flow EventHandle::run(const step::Unknown& unknown) {
 }
 
 EventHandle::Flow EventHandle::nextEvent() {
-    awaitsTimer = awaitsTouch = false;
+    awaitsTimer = awaitsTouch = newbiestate = false;
     ++idx;
     return Flow::goOn;
 }

@@ -78,8 +78,7 @@ private:
     std::size_t idx = 0;
     bool awaitsTimer = false;
     bool awaitsTouch = false;
-    /// The battle has accepted a line that no step has waited for yet. It outlasts other steps, or a
-    /// quick player would be held to a line that is already gone.
+    /// The battle has accepted a line since the script last went on to its next step.
     bool newbiestate = false;
 };
 

@@ -37,6 +37,12 @@ protected:
 
     static EventHandle& tutorial() { return *EventHandle::of(scene()); }
     static bool showsHint() { return tutorial().child("SpeakElves").isShowing(); }
+    /// The lesson of level 2's second line: its hint, and a hole over the red hero.
+    static bool showsTheRedHero() {
+        const Node& stencil = tutorial().child("mask").getChildren().front()->child("stencil");
+        return showsHint() &&
+               stencil.getChildren().back()->hitTest(parts().pets.at(red)->worldPosition() + Vector2D{0, 80});
+    }
     const ElementData& cellInHole() const {
         const Vector2D middle = tutorial().hole().value().center();
         if (const ElementData* cell = board->data.getElementByXY(middle - Grid::origin()))
@@ -91,24 +97,36 @@ TEST_F(StepScriptTest, LevelTwoShowsTheHeroAtTheSecondLineEvenAfterAPause) {
 
     touch(TouchPhase::began, board->windowPosition(board->guidePath()->front()));
     run(1);
-    EXPECT_TRUE(showsHint());
-    const Node& heroHole =
-        *tutorial().child("mask").getChildren().front()->child("stencil").getChildren().back();
-    EXPECT_TRUE(heroHole.hitTest(parts().pets.at(red)->worldPosition() + Vector2D{0, 80}));
+    EXPECT_TRUE(showsTheRedHero());
 }
 
-TEST_F(StepScriptTest, LevelTwoDoesNotWaitForALineThatWasDrawnBetweenTwoTicks) {
+TEST_F(StepScriptTest, LevelTwoShowsTheHeroEvenAfterALineThatWasDrawnBetweenTwoTicks) {
     enterLevel(1002);
     player.playTurn();
     awaitTurn();
     ASSERT_TRUE(runUntil([] { return tutorial().position() == "battle_1:10"; }));
 
+    // The tutorial never sees this touch on the board, and waits for the next one.
     const std::vector<MapCell> guide = *board->guidePath();
     touchDispatcher().handle(TouchPhase::began, board->windowPosition(guide.front()));
     for (const MapCell place : guide)
         touchDispatcher().handle(TouchPhase::moved, board->windowPosition(place));
     touch(TouchPhase::ended, board->windowPosition(guide.back()));
-    run(0.2);
+    awaitTurn();
+    EXPECT_EQ(tutorial().position(), "battle_1:10");
+    EXPECT_FALSE(showsHint());
+
+    // The same line again, where the mask lets touches through.
+    for (const MapCell place : guide)
+        board->dropGoods(*board->data.getDataByGridXY(place.x, place.y), goodsData().at(red));
+    touch(TouchPhase::began, board->windowPosition(guide.front()));
+    run(2 * EventHandle::tickSeconds);
+    EXPECT_TRUE(showsTheRedHero());
+    EXPECT_EQ(tutorial().position(), "battle_1:13");
+    for (const MapCell place : guide)
+        touch(TouchPhase::moved, board->windowPosition(place));
+    touch(TouchPhase::ended, board->windowPosition(guide.back()));
+    run(2 * EventHandle::tickSeconds);
     EXPECT_EQ(tutorial().position(), "");
     EXPECT_FALSE(tutorial().hole());
 }

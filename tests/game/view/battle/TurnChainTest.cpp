@@ -22,6 +22,21 @@ protected:
         return cells;
     }
 
+    /// Paints three cells of a row red, from the column on, and plays them as a line.
+    void playRedLine(int row, int column) {
+        Places line;
+        for (int at = column; at < column + 3; ++at) {
+            board->dropGoods(cell(at, row), goodsData().at(red));
+            line.push_back({at, row});
+        }
+        playLine(line);
+    }
+    Cells cellsHolding(int widgetID) const {
+        return cellsWhere(
+            [widgetID](const WidgetData& piece) { return piece.eliminate.widgetID == widgetID; });
+    }
+
+    static constexpr int red = 2;
     const BoardRows roomy = BoardRows(7, "? ? ? ? ? ? ?");
 };
 
@@ -55,6 +70,30 @@ TEST_F(TurnChainTest, AMonsterThrowsOnItsTurnsAndToolsDoNotCount) {
     ASSERT_EQ(covered().size(), 1);
     ASSERT_EQ(pacMen().size(), 1);
     EXPECT_NE(covered(), pacMen());
+}
+
+TEST_F(TurnChainTest, AChimneyThatTheMonsterThrowsIsLitAgainAfterAHit) {
+    // The chief of level 90, who throws a chimney at every seventh line and takes no harm from red.
+    level.monsterID = {10902};
+    start(roomy);
+    for (int line = 0; line < 7; ++line)
+        playHint();
+    const Cells thrown = cellsHolding(WidgetKind::chimney);
+    ASSERT_EQ(thrown.size(), 1);
+    const ElementData& chimney = *thrown.front();
+    const int column = chimney.x - Grid::firstColumn;
+    const int row = Grid::generationRow - 1 - chimney.y;
+    const int farRow = row < 3 ? 6 : 0;
+
+    playRedLine(row == 0 ? 1 : row - 1, std::clamp(column - 1, 0, 4));
+    EXPECT_TRUE(chimney.holds(WidgetKind::spentChimney));
+    playRedLine(farRow, 0);
+    EXPECT_TRUE(chimney.holds(WidgetKind::chimney));
+    EXPECT_TRUE(cellsHolding(WidgetKind::sludge).empty());
+    playRedLine(farRow, 0);
+    const Cells sludge = cellsHolding(WidgetKind::sludge);
+    ASSERT_EQ(sludge.size(), 1);
+    EXPECT_LE(std::max(std::abs(sludge.front()->x - chimney.x), std::abs(sludge.front()->y - chimney.y)), 1);
 }
 
 TEST_F(TurnChainTest, TheNextMonsterLandsBeforeItThrows) {

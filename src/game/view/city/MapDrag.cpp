@@ -1,7 +1,6 @@
 #include "game/view/city/MapDrag.h"
 
 #include "game/const/Config.h"
-#include "game/view/city/MapPerspective.h"
 #include "platform/scene/TouchDispatcher.h"
 
 #include <algorithm>
@@ -12,27 +11,24 @@ namespace {
 
 /// A finger that strays less than this is still tapping.
 constexpr double tapSlack = 8;
-/// In units a second. A map that is slower counts as standing still.
-constexpr double slowestFling = 200;
-constexpr double flingSeconds = 0.5;
-/// The perspective about doubles these two in the middle of the window: the share of its height by which
-/// the map can be pulled past an end, and the units that it comes back in a frame.
-constexpr double overscrollShare = 1.0 / 6;
-constexpr double springStep = 15;
-
-/// How far the flat map must move for the land that was touched to be under the pointer again.
-double flatTravel(const Touch& touch) {
-    return mapPerspective::flatYOfLand(touch.location.y) - mapPerspective::flatYOfLand(touch.start.y);
-}
+/// The move that follows so many is left out.
+constexpr int movesInARow = 4;
+/// In units a second.
+constexpr double slowestFling = 500;
+constexpr double flingSeconds = 0.2;
+/// The share of the window's height by which the map can be pulled past either end.
+constexpr double overscrollShare = 1.0 / 3;
+/// In units a frame.
+constexpr double springStep = 30;
 
 } // namespace
 
 MapDrag::MapDrag(Node& scroller, const Node& container, std::function<void(double)> scrollTo)
     : scroller(scroller), container(container), scrollTo(std::move(scrollTo)) {
     scroller.setTouchListener({
-        .began = [this](const Touch&) { return press(); },
+        .began = [this](const Touch& touch) { return press(touch); },
         .moved = [this](const Touch& touch) { move(touch); },
-        .ended = [this](const Touch&) { release(); },
+        .ended = [this](const Touch& touch) { release(touch); },
         .cancelled = [this](const Touch&) { springBack(); },
         .swallows = false,
         .watchesChildren = true,
@@ -44,48 +40,59 @@ double MapDrag::farEnd() const {
     return std::min(scroller.getContentSize().height - container.getContentSize().height, 0.0);
 }
 
-bool MapDrag::press() {
-    if (motion == Motion::springing)
+bool MapDrag::press(const Touch& touch) {
+    if (motion == Motion::springing || !container.hitTest(touch.location))
         return false;
-    // A touch that catches the gliding map does not also choose the level that happens to pass.
-    if (motion == Motion::flung && std::abs(GSpeed) >= slowestFling)
-        takeOver();
-    else
-        motion = Motion::pressed;
+    MoveCount = 0;
+    lastStep.reset();
     pressedY = scrolled();
-    trail.fill(pressedY);
+    // A touch stops the fling where it is, from where the map comes back if that is past an end.
+    if (motion == Motion::flung)
+        springBack();
+    if (motion != Motion::springing)
+        motion = Motion::pressed;
     return true;
 }
 
-void MapDrag::takeOver() {
-    motion = Motion::dragged;
-    touchDispatcher().keepOnlyFor(scroller);
-}
-
 void MapDrag::move(const Touch& touch) {
-    if (motion == Motion::pressed && std::abs(touch.location.y - touch.start.y) >= tapSlack)
-        takeOver();
-    if (motion == Motion::dragged)
-        pullTo(pressedY + flatTravel(touch));
+    if (motion == Motion::pressed && std::abs(touch.location.y - touch.start.y) >= tapSlack) {
+        motion = Motion::dragged;
+        touchDispatcher().keepOnlyFor(scroller);
+    }
+    if (motion != Motion::pressed && motion != Motion::dragged)
+        return;
+    if (++MoveCount > movesInARow) {
+        MoveCount = 0;
+        return;
+    }
+    if (motion == Motion::dragged && container.hitTest(touch.location)) {
+        const double before = scrolled();
+        pullTo(pressedY + touch.location.y - touch.start.y);
+        lastStep = scrolled() - before;
+    }
 }
 
-void MapDrag::release() {
-    GSpeed = (scrolled() - trail.front()) * Config::FRAME_RATE / static_cast<double>(trail.size() - 1);
-    speedDt = GSpeed / flingSeconds;
-    if (std::abs(GSpeed) >= slowestFling && !isPastAnEnd())
-        motion = Motion::flung;
-    else
+void MapDrag::release(const Touch& touch) {
+    if (motion == Motion::springing)
+        return;
+    // Lifted beyond the map, the finger still lets it come back from past an end.
+    if (!lastStep || !container.hitTest(touch.location)) {
         springBack();
+        return;
+    }
+    motion = Motion::flung;
+    GSpeed = std::max(std::abs(*lastStep) * Config::FRAME_RATE, slowestFling);
+    speedDt = GSpeed / flingSeconds;
 }
 
 void MapDrag::update() {
-    if (motion == Motion::dragged) {
-        std::shift_left(trail.begin(), trail.end(), 1);
-        trail.back() = scrolled();
-    } else if (motion == Motion::flung) {
-        pullTo(scrolled() + GSpeed / Config::FRAME_RATE);
+    if (motion == Motion::flung) {
+        // After a last move that left the map where it was, the fling has no way to go and only
+        // waits out its time.
+        if (*lastStep != 0 && !pullTo(scrolled() + std::copysign(GSpeed / Config::FRAME_RATE, *lastStep)))
+            GSpeed = 0;
         GSpeed -= speedDt / Config::FRAME_RATE;
-        if (isPastAnEnd() || GSpeed * speedDt <= 0)
+        if (GSpeed <= 0)
             springBack();
     } else if (motion == Motion::springing) {
         const double rest = std::clamp(scrolled(), farEnd(), 0.0);
@@ -94,13 +101,15 @@ void MapDrag::update() {
     }
 }
 
-void MapDrag::pullTo(double y) {
+bool MapDrag::pullTo(double y) {
     const double overscroll = scroller.getContentSize().height * overscrollShare;
-    scrollTo(std::clamp(y, farEnd() - overscroll, overscroll));
+    const double allowed = std::clamp(y, farEnd() - overscroll, overscroll);
+    scrollTo(allowed);
+    return allowed == y;
 }
 
 void MapDrag::springBack() {
-    motion = isPastAnEnd() ? Motion::springing : Motion::none;
+    motion = scrolled() > 0 || scrolled() < farEnd() ? Motion::springing : Motion::none;
 }
 
 } // namespace quillmora

@@ -2,13 +2,12 @@
 
 #include "platform/scene/Node.h"
 
-#include <array>
+#include <optional>
 
 namespace quillmora {
 
-/// How the world map follows the pointer: the land that is held stays under it, glides on when it is
-/// thrown, and springs back from beyond either end. It lives in the node whose touches and update it
-/// takes.
+/// How the world map follows the finger: the drag, a short fling, and the spring back from beyond
+/// either end. It lives in the node whose touches and update it takes.
 class MapDrag {
 public:
     /// `scrollTo` is given each new y of the container.
@@ -20,16 +19,14 @@ public:
 private:
     enum class Motion { none, pressed, dragged, flung, springing };
 
-    bool press();
-    void takeOver();
+    bool press(const Touch& touch);
     void move(const Touch& touch);
-    void release();
+    void release(const Touch& touch);
     void update();
-    /// It gives way only a little past either end.
-    void pullTo(double y);
+    /// False when an overscroll limit held it back.
+    bool pullTo(double y);
     void springBack();
     double scrolled() const { return container.getPosition().y; }
-    bool isPastAnEnd() const { return scrolled() > 0 || scrolled() < farEnd(); }
 
     Node& scroller;
     const Node& container;
@@ -38,10 +35,11 @@ private:
     Motion motion = Motion::none;
     /// The container's y when the touch began.
     double pressedY = 0;
-    /// Its y in the last frames of the touch, the oldest first. A mouse reports too often and too
-    /// unevenly for its last move alone to tell its speed.
-    std::array<double, 6> trail{};
-    /// Of the fling, in units a second, and what it loses each second. Both are negative downwards.
+    /// The move events of the touch since the last one that was left out.
+    int MoveCount = 0;
+    /// How far the last move that was applied took the container; none before the first.
+    std::optional<double> lastStep;
+    /// Of the fling, in units a second, and what it loses each second.
     double GSpeed = 0;
     double speedDt = 0;
 };

@@ -52,10 +52,4 @@ std::optional<Placement> place(const MapLayerRow& kind, double flatY, double nod
     return Placement{curve(y, scaleHeight(), bottom, power), scaleAt(kind, y, scaleHeight())};
 }
 
-double flatYOfLand(double y) {
-    // Towards the horizon the least step would be a leap.
-    const double near = nearness(std::min(y, stageHeight()), scaleHeight(), scaleBottom);
-    return scaleHeight() - std::cbrt(near) * (scaleHeight() - scaleBottom) + scaleBottom;
-}
-
 } // namespace quillmora::mapPerspective

@@ -24,7 +24,5 @@ bool hasRule(const MapLayerRow& kind);
 /// For a node that would stand at `flatY` in the window if the map were flat. None when it is out of
 /// sight.
 std::optional<Placement> place(const MapLayerRow& kind, double flatY, double nodeHeight);
-/// The reverse, for the islands: where what is seen at this y of the window would be on a flat map.
-double flatYOfLand(double y);
 
 } // namespace quillmora::mapPerspective

@@ -1,14 +1,13 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/TouchDispatcher.h"
 #include "support/CityTest.h"
 
 namespace quillmora {
 namespace {
 
 constexpr double farEnd = 1136 - 4.6 * 1420;
-constexpr double overscroll = 1136.0 / 6;
+constexpr double overscroll = 1136.0 / 3;
 
 class MapScrollerTest : public CityTest {
 protected:
@@ -99,81 +98,107 @@ TEST_F(MapScrollerTest, FogLiesOnlyAheadOfThePlayer) {
     EXPECT_TRUE(fog().empty());
 }
 
-TEST_F(MapScrollerTest, TheLandThatIsHeldStaysUnderThePointerAndWhereItIsPutDown) {
-    for (const int id : {1010, 1049, 1050, 1051, 1090}) {
-        SCOPED_TRACE(id);
-        enterCity(id);
-        Vector2D pointer = level(id).worldPosition();
-        touch(TouchPhase::began, pointer);
-        for (const double y : {500, 550, 600, 650, 700, 850, 400, 200}) {
-            pointer.y = y;
-            touch(TouchPhase::moved, pointer);
-            EXPECT_NEAR(level(id).worldPosition().y, y, 3);
-        }
-        run(0.2);
-        const double held = scrolled();
-        touch(TouchPhase::ended, pointer);
-        run(1);
-        EXPECT_EQ(scrolled(), held);
-    }
-}
-
-TEST_F(MapScrollerTest, AThrowGlidesAsFarWhetherTheMouseReportsOnceAFrameOrSixteenTimes) {
-    std::vector<double> glides;
-    for (const int reports : {1, 16}) {
-        enterCity(1050);
-        Vector2D pointer{320, 800};
-        touch(TouchPhase::began, pointer);
-        for (int frame = 0; frame < 10; ++frame) {
-            for (int report = 0; report < reports; ++report) {
-                pointer.y -= 32.0 / reports;
-                touchDispatcher().handle(TouchPhase::moved, pointer);
-            }
-            step();
-        }
-        const double released = scrolled();
-        touch(TouchPhase::ended, pointer);
-        run(0.6);
-        const double rest = scrolled();
-        run(1);
-        EXPECT_EQ(scrolled(), rest);
-        glides.push_back(released - rest);
-    }
-    EXPECT_GT(glides[0], 200);
-    EXPECT_NEAR(glides[1], glides[0], 1);
-}
-
-TEST_F(MapScrollerTest, ATouchThatStopsTheGlidingMapChoosesNoLevel) {
+TEST_F(MapScrollerTest, FollowsTheFingerAndLeavesOutEveryFifthMove) {
     enterCity(1050);
-    drag({320, 500}, {320, 600}, 5);
+    const double start = scrolled();
+    touch(TouchPhase::began, {320, 400});
+    std::vector<double> followed;
+    // The first move is still a tap, but it counts among the five.
+    for (const double y : {404, 420, 440, 460, 480, 500, 520, 540, 560, 580, 300}) {
+        touch(TouchPhase::moved, {320, y});
+        followed.push_back(std::round(scrolled() - start));
+    }
+    EXPECT_EQ(followed, (std::vector<double>{0, 20, 40, 60, 60, 100, 120, 140, 160, 160, -100}));
+}
+
+TEST_F(MapScrollerTest, FlingsOnAfterTheLastStepAndStopsInAFifthOfASecond) {
+    struct Case {
+        std::vector<Vector2D> moves;
+        Vector2D release;
+        /// In the first frame after the release, and in all.
+        double first;
+        double glide;
+    };
+    // 60 times the last step a second, at least 500, slowing evenly: 6.5 times the first frame's.
+    const std::vector<Case> cases{
+        {{{320, 420}, {320, 440}}, {320, 440}, 20, 130},
+        {{{320, 420}, {320, 393}}, {320, 393}, -27, -175.5},
+        {{{320, 420}, {320, 425}}, {320, 425}, 500.0 / 60, 6.5 * 500 / 60},
+        {{{320, 420}, {330, 420}}, {330, 420}, 0, 0},
+        // The fifth move is left out, and the release does not make up for it.
+        {{{320, 420}, {320, 440}, {320, 460}, {320, 480}, {320, 520}}, {320, 520}, 20, 130},
+        // Lifted outside the map, or after no move that counted.
+        {{{320, 420}, {320, 440}}, {-40, 440}, 0, 0},
+        {{{320, 404}}, {320, 404}, 0, 0},
+    };
+    for (const auto& [moves, release, first, glide] : cases) {
+        SCOPED_TRACE(testing::Message() << release.x << ", " << release.y);
+        enterCity(1050);
+        touch(TouchPhase::began, {320, 400});
+        for (const Vector2D move : moves)
+            touch(TouchPhase::moved, move);
+        const double released = scrolled();
+        touch(TouchPhase::ended, release);
+        EXPECT_NEAR(scrolled() - released, first, 1e-6);
+        step(11);
+        EXPECT_NEAR(scrolled() - released, glide, 1e-6);
+        run(1);
+        EXPECT_NEAR(scrolled() - released, glide, 1e-6);
+    }
+}
+
+TEST_F(MapScrollerTest, ATouchStopsTheFlingWhereItIs) {
+    enterCity(1050);
+    drag({320, 400}, {320, 600}, 5);
+    step(2);
     const double caught = scrolled();
-    tapLevel(1049);
+    touch(TouchPhase::began, {320, 560});
     run(1);
     EXPECT_EQ(scrolled(), caught);
-    EXPECT_FALSE(isOpen(Dialog::Embattle));
 }
 
-TEST_F(MapScrollerTest, SpringsBackFromEitherEndHoweverTheTouchEnds) {
+TEST_F(MapScrollerTest, GivesWayAThirdOfTheWindowPastEitherEndAndComesBackThirtyAFrame) {
     struct Case {
         double end;
-        double pull;
+        std::vector<double> pulls;
         TouchPhase last;
         double lastX;
+        /// How far past the end it gets.
+        double peak;
     };
     enterCity(1001);
-    for (const auto& [end, pull, last, lastX] :
-         {Case{0, 500, TouchPhase::ended, 320}, Case{farEnd, -550, TouchPhase::ended, 320},
-          Case{0, 500, TouchPhase::ended, -40}, Case{0, 500, TouchPhase::cancelled, 320}}) {
+    for (const auto& [end, pulls, last, lastX, peak] :
+         {Case{0, {250, 500}, TouchPhase::ended, 320, overscroll},
+          Case{farEnd, {-250, -550}, TouchPhase::ended, 320, overscroll},
+          Case{0, {150, 300}, TouchPhase::ended, 320, overscroll},
+          Case{0, {30, 60}, TouchPhase::ended, 320, 255},
+          Case{0, {250, 500}, TouchPhase::ended, -40, overscroll},
+          Case{0, {250, 500}, TouchPhase::cancelled, 320, overscroll}}) {
+        SCOPED_TRACE(testing::Message() << end << ", " << pulls.back() << ", " << lastX);
         map().setInnerPosition(end);
         touch(TouchPhase::began, {320, 560});
-        touch(TouchPhase::moved, {320, 560 + pull});
-        EXPECT_NEAR(scrolled(), end + std::copysign(overscroll, pull), 0.01);
-        touch(last, {lastX, 560 + pull});
-        EXPECT_NEAR(std::abs(scrolled() - end), overscroll - 15, 0.01);
-        drag({320, 560}, {320, 560 + pull}, 3);
-        run(0.2);
-        EXPECT_NEAR(scrolled(), end, 0.01);
+        for (const double pull : pulls)
+            touch(TouchPhase::moved, {320, 560 + pull});
+        std::vector<double> past{std::abs(scrolled() - end)};
+        touch(last, {lastX, 560 + pulls.back()});
+        for (int frame = 0; frame < 30; ++frame) {
+            past.push_back(std::abs(scrolled() - end));
+            step();
+        }
+        const double highest = std::ranges::max(past);
+        EXPECT_NEAR(highest, peak, 0.01);
+        // From its last frame at the peak, the last step short.
+        const auto comingBack = std::find(past.rbegin(), past.rend(), highest).base() - 1;
+        for (auto way = comingBack; way + 1 != past.end(); ++way)
+            EXPECT_NEAR(*way - way[1], std::min(*way, 30.0), 0.01);
     }
+
+    // A touch is refused while the map comes back.
+    touch(TouchPhase::began, {320, 560});
+    touch(TouchPhase::moved, {320, 1060});
+    touch(TouchPhase::ended, {-40, 1060});
+    drag({320, 560}, {320, 1060}, 3);
+    EXPECT_NEAR(scrolled(), overscroll - 6 * 30, 0.01);
 }
 
 TEST_F(MapScrollerTest, ADragFromAButtonScrollsAndAShakyTapStillTaps) {

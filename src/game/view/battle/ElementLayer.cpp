@@ -38,7 +38,8 @@ ElementLayer::ElementLayer(ElementLayerData board, ToolHook clsToolBar)
         eliminateWidget.startEliminate(line.pathArr, line.bombPath, line.triggerList);
     };
     listen();
-    performWithDelay([this] { onEngineStart(); }, firstFallDelay);
+    // The opening fall fills the board in plain view, though the input stays locked.
+    performWithDelay([this] { startFall(false, false); }, firstFallDelay);
 }
 
 void ElementLayer::listen() {
@@ -114,13 +115,17 @@ void ElementLayer::activateFallEngine(bool force, bool isSendStop) {
 }
 
 void ElementLayer::onEngineStart(bool isSendStop, bool isBattleWin) {
+    showMaskLayer();
+    startFall(isSendStop, isBattleWin);
+}
+
+void ElementLayer::startFall(bool isSendStop, bool isBattleWin) {
     if (eliminateWidget.isBusy())
         logError("the fall was started while pieces were still being removed");
     isFallPending = false;
     isBonusFall = isBattleWin;
     views.maskLayer.isLocked = true;
     hint.stopTips();
-    showMaskLayer();
     fallEngine.start(isSendStop);
 }
 

@@ -80,6 +80,7 @@ public:
 
 private:
     void listen();
+    void startFall(bool isSendStop, bool isBattleWin);
     void onEngineStop();
     void noteSludgeHit(const ElementData& cell);
     void transposition();

@@ -1,4 +1,6 @@
 #include "game/const/Language.h"
+#include "game/view/battle/board/BoardMask.h"
+#include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/element/Widget.h"
 #include "support/BoardTest.h"
 
@@ -26,6 +28,22 @@ TEST_F(ElementLayerTest, TheFirstFallFillsEveryCellThatItCanReach) {
     EXPECT_EQ(board->findFault(), "");
     for (const ElementData* each : board->data.data)
         EXPECT_EQ(each->isFree(), each->isInGenerationRow() || (each->y == 4 && each->x <= 4));
+}
+
+TEST_F(ElementLayerTest, TheMaskDimsEveryFallButTheOpeningOne) {
+    board = &enterBlankScene().add<ElementLayer>(boardOf({".", ".", ".", "R", "R", "R"}));
+    const Node& dimming = *board->views.maskLayer.getChildren().at(0);
+    run(0.6);
+    EXPECT_FALSE(dimming.isShowing());
+    EXPECT_FALSE(board->isReady());
+    await(BattleEvent::ENGINE_STOP);
+
+    startTurn();
+    removeLine({{0, 3}, {0, 4}, {0, 5}});
+    board->activateFallEngine();
+    run(0.1);
+    EXPECT_TRUE(dimming.isShowing());
+    EXPECT_NEAR(dimming.getOpacity(), 255 / 2, 5);
 }
 
 TEST_F(ElementLayerTest, APauseFreezesTheFallAndAHoldDelaysItsReport) {

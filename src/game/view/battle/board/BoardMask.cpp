@@ -6,18 +6,12 @@
 #include "platform/ui/Image.h"
 
 namespace quillmora {
-namespace {
-
-/// Light enough for the falling pieces to be followed.
-constexpr double dimOpacity = 110;
-
-} // namespace
 
 BoardMask::BoardMask() : sprite(add<Image>(Picture::RES_DIALOG_BG_PNG.text())) {
     const Size size{Config::Element_Grid_Width * Config::Grid_MAX_Pix_Width,
                     Config::Element_Grid_Height * Config::Grid_MAX_Pix_Height};
     sprite.setAnchorPoint({}).setContentSize(size).setPosition({0, -Config::Grid_MAX_Pix_Height});
-    sprite.setOpacity(0).runAction(fadeTo(0.5, dimOpacity));
+    sprite.setOpacity(0).setVisible(false);
     setTouchListener({.began = [this](const Touch&) { return isLocked; }});
 }
 
@@ -26,7 +20,7 @@ void BoardMask::fadeIn() {
         return;
     isShown = true;
     sprite.stopAllActions();
-    sprite.setVisible(true).runAction(fadeTo(0.2, dimOpacity));
+    sprite.setVisible(true).runAction(fadeTo(0.2, 255));
 }
 
 void BoardMask::fadeOut() {

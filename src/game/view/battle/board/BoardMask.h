@@ -5,7 +5,7 @@
 namespace quillmora {
 
 /// Dims the board while it falls and, independently of that, keeps touches from it. It starts
-/// dimmed and locked.
+/// hidden and locked.
 class BoardMask final : public Node {
 public:
     static constexpr double hideSeconds = 0.1;
@@ -20,7 +20,7 @@ public:
 
 private:
     Node& sprite;
-    bool isShown = true;
+    bool isShown = false;
 };
 
 } // namespace quillmora

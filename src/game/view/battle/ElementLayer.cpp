@@ -177,6 +177,7 @@ void ElementLayer::dropGoods(ElementData& cell, const GoodsRow& goods) {
 
 Cells ElementLayer::commitTool(const Cells& cells) {
     activateMaskLayer();
+    input.addToolDef();
     AlgorithmSkill skill(data);
     skill.bombAlgorithm(cells, AlgorithmSkill::Source::tool);
     skill.clearAllConver();

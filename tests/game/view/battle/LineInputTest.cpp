@@ -94,6 +94,19 @@ TEST_F(LineInputTest, AShieldFollowsALineOfTheImmuneColour) {
     EXPECT_FALSE(shield.isVisible());
 }
 
+TEST_F(LineInputTest, AToolOnAPieceOfTheImmuneColourRaisesTheShieldForItsRelease) {
+    play({"R R R", "G G G"},
+         {[] { return true; }, [this](ElementData& target) { board->commitTool({&target}); }});
+    board->setDefTypeFun([] { return 3; });
+    tap(board->windowPosition(cell(0, 0)));
+    EXPECT_TRUE(board->views.effectLayer.getChildren().empty());
+    startTurn();
+    tap(board->windowPosition(cell(1, 1)));
+    const Node& shield = *board->views.effectLayer.getChildren().at(0);
+    EXPECT_EQ(shield.getPosition(), cell(1, 1).center());
+    EXPECT_FALSE(shield.isVisible());
+}
+
 TEST_F(LineInputTest, WithAToolSelectedTheReleaseGoesToTheToolBar) {
     Cells used;
     int cancelled = 0;

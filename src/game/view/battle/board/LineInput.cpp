@@ -50,6 +50,7 @@ void LineInput::onTouchEnded(Vector2D point) {
     global().touchStateElement = false;
     if (isToolTouch && !newbie.isNewbie()) {
         useTool(point);
+        removeDef();
         return;
     }
     dipatchGlobalEvent(BattleEvent::OnTouchEnd);
@@ -123,11 +124,20 @@ void LineInput::cancelLine() {
         audio().playSound(Sound::SOUND_BATTLE_CANCEL);
 }
 
-void LineInput::useTool(Vector2D point) const {
-    if (ElementData* cell = cellAt(point))
+void LineInput::useTool(Vector2D point) {
+    if (ElementData* cell = cellAt(point)) {
+        toolFinger = point;
         clsToolBar.useItem(*cell);
-    else
+    } else {
         clsToolBar.cancelItem();
+    }
+}
+
+void LineInput::addToolDef() {
+    if (const ElementData* cell = cellAt(toolFinger); cell && cell->widget) {
+        defType = cell->widget->eliminate.type;
+        addDef(toolFinger);
+    }
 }
 
 void LineInput::playConnectSound() const {

@@ -18,6 +18,9 @@ public:
     std::function<int()> getDefType = [] { return 0; };
     std::function<void(const DrawnLine::Finished&)> onAccepted;
 
+    /// While a tool is used: the shield at the finger, when the piece under it has the immune colour.
+    void addToolDef();
+
 private:
     bool onTouchBegan(Vector2D point);
     void onTouchMoved(Vector2D point);
@@ -30,7 +33,7 @@ private:
     void enter(ElementData& cell);
     void acceptLine();
     void cancelLine();
-    void useTool(Vector2D point) const;
+    void useTool(Vector2D point);
     void playConnectSound() const;
     void addDef(Vector2D point);
     void removeDef();
@@ -48,6 +51,8 @@ private:
     /// The line's colour, for the shield.
     int defType = 0;
     Node* defIcon = nullptr;
+    /// Where the finger that uses a tool was lifted.
+    Vector2D toolFinger;
 };
 
 } // namespace quillmora

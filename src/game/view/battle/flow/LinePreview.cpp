@@ -4,7 +4,6 @@
 #include "game/const/Color.h"
 #include "game/const/ResPath.h"
 #include "game/const/Sound.h"
-#include "game/manager/Global.h"
 #include "game/util/Tween.h"
 #include "game/view/base/BaseScene.h"
 #include "game/view/battle/flow/MonsterQueue.h"
@@ -26,7 +25,7 @@ void playComboSound(int len) {
 
 LinePreview::LinePreview(const Battlefield& field)
     : field(field), ratioSprite(field.scene.eLayer.add<Sprite>()) {
-    ratioSprite.setName("ratioSprite").stageLeftTop({phoneMargin() + 20, -150}).setVisible(false);
+    ratioSprite.setName("ratioSprite").stageLeftTop({20, -190}).setVisible(false);
 }
 
 void LinePreview::show(const LineDamage& line) {

@@ -30,7 +30,7 @@ GoalsPanel::GoalsPanel(const Goals& goals) {
         const Slot slot{.image = plane.child<Sprite>("Sprite_" + number),
                         .text = plane.child<Label>("Text_" + number),
                         .guo = plane.child("guo_" + number),
-                        .restScale = goal.isMonster() ? 0.55 : 0.7,
+                        .restScale = goal.isMonster() ? 0.5 : 0.7,
                         .shown = goal.num,
                         .wanted = goal.num};
         slot.image.displayFrame(goal.frame()).setScale(slot.restScale);

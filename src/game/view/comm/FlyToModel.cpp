@@ -89,10 +89,8 @@ void FlyToModel::battleDropGoods(Vector2D cell, const GoodsRow& goods, int count
 
     Node& icon = addIcon(scene, goods.frame(), cell, 0.2);
     addCount(icon, count);
-    // It grows early and fades late, so that there is a moment in which it can be read.
-    icon.runAction(
-        sequence(spawn(moveBy(1.5, {0, 150}), easeOut(scaleTo(1.5, 1), 3), easeIn(fadeTo(1.5, 100), 4)),
-                 removeSelf(), call(std::move(onDone))));
+    icon.runAction(sequence(spawn(moveBy(1.5, {0, 150}), scaleTo(1.5, 1), fadeTo(1.5, 100)), removeSelf(),
+                            call(std::move(onDone))));
 }
 
 void FlyToModel::spriteMoveEaseOut(std::string_view picture, const StarFlight& flight,

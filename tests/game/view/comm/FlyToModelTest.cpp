@@ -51,6 +51,16 @@ TEST_F(FlyToModelTest, FewerOrMorePiecesThanExpectedAllLand) {
     }
 }
 
+TEST_F(FlyToModelTest, ADropRewardRisesGrowsAndFadesEvenly) {
+    flights.battleDropGoods({300, 400}, goodsData().at(Config::KEY_ID), 2);
+    run(0.75);
+    const Node& icon = *scene().eLayer.getChildren().back();
+    EXPECT_NEAR(icon.getPosition().y, 475, 1);
+    EXPECT_NEAR(icon.getScale(), 0.6, 0.01);
+    EXPECT_NEAR(icon.getOpacity(), 178, 2);
+    EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_KEY), 1);
+}
+
 TEST_F(FlyToModelTest, AFlightEndsWithItsScene) {
     bool hasLanded = false;
     const BaseScene& old = scene();

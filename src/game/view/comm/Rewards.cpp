@@ -19,10 +19,23 @@ const std::map<int, TextKey> goodsWords{
 } // namespace
 
 void grantReward(Reward reward, const std::string& reason) {
+    grantRewardQuietly(reward, reason);
+    tellCounters(reward);
+}
+
+void grantRewardQuietly(Reward reward, const std::string& reason) {
     if (reward.id == Config::DIANMOND_ID1)
         TalkingData::onReward(reward.count, inventory::heldAfter(inventory::diamonds, reward.count), reason);
-    if (!inventory::grantGoods(reward.id, reward.count))
-        sharedManager().flush();
+    if (const std::optional<Total> total = inventory::totalOf(reward.id))
+        inventory::addQuietly(*total, reward.count);
+    else
+        inventory::grantGoods(reward.id, reward.count);
+    sharedManager().flush();
+}
+
+void tellCounters(Reward reward) {
+    if (const std::optional<Total> total = inventory::totalOf(reward.id))
+        dipatchGlobalEvent(total->changed);
 }
 
 void announceReward(Reward reward, std::string_view gap) {

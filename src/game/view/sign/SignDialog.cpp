@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 namespace quillmora {
 namespace {
 
@@ -57,8 +59,15 @@ void SignDialog::signHandler() {
     dipatchGlobalEvent(Event::UPDATA_SGIN_UI);
 }
 
+void SignDialog::onExit() {
+    // The counters must not keep the old totals of rewards whose ticks had not popped yet.
+    for (const Reward reward : std::exchange(untold, {}))
+        tellCounters(reward);
+}
+
 void SignDialog::saveData(const SignRow& row, bool isSign) {
-    grantReward({row.type, row.num}, "签到获得");
+    grantRewardQuietly({row.type, row.num}, "签到获得");
+    untold.push_back({row.type, row.num});
     dayPart(tick, row.day)
         .setScale(0.05)
         .setVisible(true)
@@ -68,7 +77,11 @@ void SignDialog::saveData(const SignRow& row, bool isSign) {
 }
 
 void SignDialog::updateData(const SignRow& row, bool isSign) {
-    announceReward({row.type, row.num}, "");
+    const Reward reward{row.type, row.num};
+    if (const auto found = std::ranges::find(untold, reward); found != untold.end())
+        untold.erase(found);
+    tellCounters(reward);
+    announceReward(reward, "");
     Node& mark = dayPart(tick, row.day).setVisible(isSign);
     if (row.day == signIn::daysSigned())
         mark.runAction(sequence(delay(secondsUntilTickReturns), show()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/GoodsData.h"
 #include "game/data/RewardTables.h"
 #include "game/view/base/DialogBase.h"
 
@@ -16,6 +17,7 @@ protected:
         : DialogBase(layout), statusGap(statusGap) {}
 
     void onEnter() override;
+    void onExit() override;
     /// Grants a day's reward and pops its tick.
     void saveData(const SignRow& row, bool isSign);
 
@@ -32,6 +34,8 @@ private:
     }
 
     std::string_view statusGap;
+    /// Granted, but not yet announced to the counters.
+    std::vector<Reward> untold;
 };
 
 } // namespace quillmora

@@ -1,4 +1,6 @@
+#include "game/const/Event.h"
 #include "game/manager/SignIn.h"
+#include "platform/core/Scheduler.h"
 #include "support/GameTest.h"
 #include <cstdlib>
 #include <ctime>
@@ -53,11 +55,44 @@ protected:
         return days;
     }
 
+    /// From now on, notes what the counters hear and, while `watch` runs, what the tips say, each with
+    /// the seconds since the last `takeHeard`, to the nearest tenth.
+    void hearCounters() {
+        for (const auto event : {Event::UPDATA_YELLOW, Event::UPDATA_BLUE, Event::UPDATA_DIAMOND})
+            listeners.push_back(eventDispatcher().listen(event, [this, event] { note(event.name); }));
+        since = scheduler().now();
+    }
+
+    void watch(double seconds) {
+        const double end = scheduler().now() + seconds;
+        while (scheduler().now() < end) {
+            step();
+            for (const std::string& tip : tips())
+                if (std::ranges::find(shown, tip) == shown.end())
+                    note(shown.emplace_back(tip));
+        }
+    }
+
+    std::vector<std::string> takeHeard() {
+        since = scheduler().now();
+        return std::exchange(heard, {});
+    }
+
     void signAndLeave() {
         open(Dialog::sign);
         press("Button_1");
         press("closeButton");
     }
+
+private:
+    void note(std::string_view what) {
+        heard.push_back(fmt::format("{:.1f} {}", std::round((scheduler().now() - since) * 10) / 10, what));
+    }
+
+    std::vector<Subscription> listeners;
+    std::vector<std::string> heard;
+    std::vector<std::string> shown;
+    double since = 0;
 };
 
 TEST_F(SignDialogTest, ADayPaysOnceHoweverOftenItIsTapped) {
@@ -78,6 +113,39 @@ TEST_F(SignDialogTest, ADayPaysOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(textAt("Button_1"), "Checked");
     EXPECT_EQ(tickedDays(), "1");
     EXPECT_EQ(wealth(), (Wealth{1000, 0, 0}));
+}
+
+TEST_F(SignDialogTest, ACounterHearsOfARewardWithItsTipOnceItsTickHasPopped) {
+    save(Config::Sign, {.day = 3});
+    open(Dialog::signs);
+    hearCounters();
+    // Each tick pops for 0.45 s.
+    press("Button_2");
+    EXPECT_EQ(wealth(), (Wealth{6000, 300, 350}));
+    watch(2.5);
+    EXPECT_EQ(takeHeard(), (std::vector<std::string>{
+                               "0.5 UPDATA_YELLOW",
+                               "0.5 Congratulations, you get1000Yellow Rune",
+                               "0.8 UPDATA_BLUE",
+                               "0.8 Congratulations, you get100Blue Rune",
+                               "1.1 UPDATA_DIAMOND",
+                               "1.1 Congratulations, you get100Diamond",
+                               "1.4 UPDATA_YELLOW",
+                               "1.4 Congratulations, you get2000Yellow Rune",
+                               "1.7 UPDATA_BLUE",
+                               "1.7 Congratulations, you get200Blue Rune",
+                               "2.0 UPDATA_YELLOW",
+                               "2.0 Congratulations, you get3000Yellow Rune",
+                               "2.3 UPDATA_DIAMOND",
+                               "2.3 Congratulations, you get250Diamond",
+                           }));
+
+    // A dialog closed before the tick has popped still tells the counters, as it leaves.
+    press("Button_1");
+    watch(0.2);
+    press("closeButton");
+    EXPECT_EQ(takeHeard(), std::vector<std::string>{"0.4 UPDATA_YELLOW"});
+    EXPECT_EQ(wealth(), (Wealth{8000, 300, 350}));
 }
 
 TEST_F(SignDialogTest, TheSignAfterTheSeventhGivesDayOneWhateverTheGaps) {

@@ -4,6 +4,7 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/manager/DialogManager.h"
+#include "game/manager/FirstSheets.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/Calendar.h"
@@ -57,6 +58,8 @@ void rewardVideoSoon() {
 }
 
 void offerExit(const std::string& appName) {
+    // Asked for during the update, the dialog comes before start-up has loaded its pictures.
+    firstSheets::load();
     dPayCenter().app_name = appName;
     QorvSdkData::initAdView(AdPlace::gift);
     dialogManager().open(Dialog::GameExit);
@@ -92,8 +95,11 @@ void hostCallGameFunction(const std::string& event) {
         dipatchGlobalEvent(Event::UPDATA_BRISOLT_UI);
 }
 
-void connectToHost() {
+void answerHost() {
     hostInbox().define(HostInbox::eventFunction, hostCallGameFunction);
+}
+
+void connectToHost() {
     hostInbox().define(HostInbox::leavingFunction, [](const std::string&) { JCL_NotificationALL(); });
     if (dPayCenter().platform == "gamesample" && device().platform == "android")
         hostBridge().call({"isMusicEnabledOFF", {followHostMusicSwitch}});

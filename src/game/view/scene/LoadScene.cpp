@@ -7,6 +7,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
+#include "sdk/HostEvents.h"
 #include "sdk/QorvSdkData.h"
 
 namespace quillmora {
@@ -23,6 +24,7 @@ void putUpdatesBeforePackage() {
 
 LoadScene::LoadScene(LoadParam given) : param(std::move(given)) {
     putUpdatesBeforePackage();
+    answerHost();
     showLayout();
     update.emplace(
         HotUpdate::Handlers{.onFile = [this](int number, int total) { showProgress(number, total); },

@@ -5,6 +5,7 @@
 #include "game/manager/UpdateManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Text.h"
+#include "platform/host/HostInbox.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -186,6 +187,18 @@ TEST_F(LoadSceneTest, ASilentServerCostsFiveSecondsAndARefusalOneStep) {
     EXPECT_NEAR(launch(), 5, 0.1);
     routePort(HotUpdate::port, ScriptedPeer().port());
     EXPECT_NEAR(launch(), stepSeconds, 1e-9);
+}
+
+TEST_F(LoadSceneTest, TheBackKeyIsAnsweredDuringAnUpdate) {
+    server.script = {};
+    restartEngine();
+    startGame();
+    run(1);
+    hostInbox().post(HostInbox::eventFunction, "exits_Quillmora_desktop");
+    run(GameHarness::popInSeconds);
+    EXPECT_TRUE(GameHarness::isOn(Scene::Load));
+    EXPECT_TRUE(GameHarness::isOpen(Dialog::GameExit));
+    EXPECT_TRUE(server.runUntil(*this, [] { return GameHarness::isOn(Scene::Drama); }));
 }
 
 TEST_F(LoadSceneTest, UpdatesOlderThanThePackageAreThrownAway) {

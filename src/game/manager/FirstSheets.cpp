@@ -1,0 +1,14 @@
+#include "game/manager/FirstSheets.h"
+
+#include "platform/render/TextureCache.h"
+
+#include <string>
+
+namespace quillmora::firstSheets {
+
+void load() {
+    for (const std::string sheet : names)
+        textureCache().addSpriteFrames(sheet + ".plist", sheet + ".png");
+}
+
+} // namespace quillmora::firstSheets

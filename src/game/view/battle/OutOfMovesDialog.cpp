@@ -11,7 +11,9 @@
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/comm/GoalSlots.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "sdk/DPayCenter.h"
 #include "sdk/QorvSdkData.h"
 #include "sdk/TalkingData.h"
 
@@ -90,6 +92,12 @@ void OutOfMovesDialog::tick() {
 }
 
 void OutOfMovesDialog::goOn() {
+    // The moves come from the channel's pack, so without it nothing is sold and the time runs on.
+    if (!dPayCenter().getShopDataById(Config::PLAY_ID6)) {
+        logError("the channel {} has no product {}, the extra moves of a continue", dPayCenter().platform,
+                 Config::PLAY_ID6);
+        return;
+    }
     countdown.stop();
     if (!pay()) {
         updateData();

@@ -1,7 +1,11 @@
 #include "game/const/Sound.h"
 #include "game/view/battle/panel/MovesPanel.h"
 #include "game/view/battle/panel/SkillInfoLayer.h"
+#include "platform/storage/Files.h"
+#include "sdk/DPayCenter.h"
 #include "support/BattleTest.h"
+
+#include <gmock/gmock.h>
 
 namespace quillmora {
 namespace {
@@ -124,6 +128,23 @@ TEST_F(BattleDialogsTest, AContinueTakesAStoneBeforeDiamonds) {
         EXPECT_EQ(parts().movesUi.child<Label>("Panel_1/Text_1").getString(), "5");
         EXPECT_EQ(saved(Config::Relive), stonesLeft);
         EXPECT_EQ(saved(Config::DIAMOND), diamondsLeft);
+    }
+}
+
+TEST_F(BattleDialogsTest, AChannelWithoutExtraMovesSellsNoContinueAndTheTimeRunsOut) {
+    ASSERT_TRUE(writeFile(writablePath() + "src/sdk/DPayCenter.lua", "return { platform = 'elsewhere' }"));
+    dPayCenter().loadFlags();
+    for (const auto& [stones, diamonds] : {std::pair{2, 100}, std::pair{0, 100}}) {
+        save(Config::Relive, stones);
+        save(Config::DIAMOND, diamonds);
+        lost.reset();
+        runOutOfMoves();
+        press("Button_1");
+        EXPECT_THAT(takeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("the channel elsewhere has no product 6")));
+        EXPECT_TRUE(runUntil([this] { return lost.has_value(); }, 10));
+        EXPECT_EQ(saved(Config::Relive), stones);
+        EXPECT_EQ(saved(Config::DIAMOND), diamonds);
     }
 }
 

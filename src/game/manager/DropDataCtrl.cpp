@@ -52,8 +52,8 @@ int DropDataCtrl::getBuyDianomd(int level) {
 
 bool DropDataCtrl::excessDropData(const DropRow& row) {
     if (row.rwardType == PrizeKind::hero) {
-        const int copies = roleDataManager().getRoleOfGrop(roleData().at(row.type).grop) ? 1 : 0;
-        return copies >= row.excess;
+        // A hero is never owned twice, so an owned one caps its row whatever the row allows.
+        return row.excess == 0 || roleDataManager().getRoleOfGrop(roleData().at(row.type).grop) != nullptr;
     }
     const std::optional<Total> total = prizeTotalOf(row.type);
     return total && row.excess > 0 && inventory::held(*total) >= row.excess;

@@ -37,11 +37,15 @@ TEST_F(DropDataCtrlTest, GoodsAreCappedByTheirOwnHolding) {
 
 TEST_F(DropDataCtrlTest, AHeroIsCappedByItselfAtAnyLevel) {
     const DropRow lich{.rwardType = PrizeKind::hero, .type = 1001, .excess = 1};
+    // A hero is never owned twice, whatever a row allows.
+    const DropRow twoLiches{.rwardType = PrizeKind::hero, .type = 1001, .excess = 2};
     roleDataManager().addRole(1021);
     EXPECT_FALSE(excessDropData(lich));
+    EXPECT_FALSE(excessDropData(twoLiches));
     EXPECT_TRUE(excessDropData({.rwardType = PrizeKind::hero, .type = 1001, .excess = 0}));
     roleDataManager().addRole(1007);
     EXPECT_TRUE(excessDropData(lich));
+    EXPECT_TRUE(excessDropData(twoLiches));
 }
 
 TEST_F(DropDataCtrlTest, RowsThatAreNeitherCappedNorUsedUpComeByTheirWeights) {

@@ -82,11 +82,17 @@ void RoleDataManager::savePetEmbattle(int id, int type, bool embattle, bool flus
     sharedManager().saveData(Config::pet(type), pets, flush);
 }
 
+bool RoleDataManager::canUpgrade(int type, int petid, int upgradeId) const {
+    const RoleRow* const next = roleData().find(upgradeId);
+    return next && next->grop == roleData().at(petid).grop &&
+           std::ranges::count(savedPets(type), petid, &PetRecord::id) > 0;
+}
+
 void RoleDataManager::upgrade(int type, int petid, int upgradeId) {
+    if (!canUpgrade(type, petid, upgradeId))
+        throw Error("the hero {} cannot become {}", petid, upgradeId);
     PetRecords pets = savedPets(type);
     const auto pet = std::ranges::find(pets, petid, &PetRecord::id);
-    if (pet == pets.end() || roleData().at(upgradeId).grop != roleData().at(petid).grop)
-        throw Error("the hero {} cannot become {}", petid, upgradeId);
     hash.erase(petid);
     createRoleData(upgradeId, type, pet->embattle);
     pet->id = upgradeId;

@@ -44,6 +44,9 @@ public:
 
     /// The hero gets the flag, and every other one of its type the opposite.
     void savePetEmbattle(int id, int type, bool embattle, bool flush = false);
+    /// The hero is owned at the level `petid`, and `upgradeId` is a level of the same hero.
+    bool canUpgrade(int type, int petid, int upgradeId) const;
+    /// Throws unless `canUpgrade`.
     void upgrade(int type, int petid, int upgradeId);
     /// The first of a type joins the team. False, and no change, when the hero is already owned at
     /// any level.

@@ -3,8 +3,10 @@
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/manager/RoleDataManager.h"
 #include "game/util/LabelStyle.h"
 #include "game/view/pet/HeroTrade.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +29,10 @@ void BuyLevelDialog::onEnter() {
 }
 
 void BuyLevelDialog::upgradeHandler() {
+    if (!roleDataManager().canUpgrade(hero.type, hero.id, hero.upgradeID)) {
+        logError("the hero {} cannot become {}, so that level is not sold", hero.id, hero.upgradeID);
+        return;
+    }
     if (!payDiamonds(hero.diamond, levelItem))
         return;
     dipatchGlobalEvent(Event::UPDATA_DIAMOND);

@@ -11,6 +11,7 @@
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/HeroCard.h"
 #include "game/view/pet/HeroTrade.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sdk/QorvSdkData.h"
@@ -36,6 +37,11 @@ void BuyPetDialog::onEnter() {
 }
 
 void BuyPetDialog::buyPet() {
+    // A hero is never owned twice.
+    if (roleDataManager().getRoleOfGrop(hero.grop)) {
+        logError("the hero {} is owned already, so it is not sold", hero.id);
+        return;
+    }
     if (!payDiamonds(hero.buyPet, heroItem))
         return;
     roleDataManager().addRole(hero.id);

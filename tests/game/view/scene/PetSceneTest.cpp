@@ -8,6 +8,8 @@
 #include "sdk/DPayCenter.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace quillmora {
 namespace {
 
@@ -130,6 +132,32 @@ TEST_F(PetSceneTest, ADoubleTapCannotPassTheLastLevel) {
     EXPECT_EQ(saved(Config::YELLOW), 100'000 - roleData().at(1019).yellow);
     EXPECT_TRUE(isOpen(Dialog::drowth) && !isOpen(Dialog::buyLevel));
     EXPECT_TRUE(dialog().child("Text_max").isVisible());
+}
+
+TEST_F(PetSceneTest, AnOfferThatCannotBeKeptTakesNoDiamonds) {
+    struct Case {
+        DialogName<HeroParam> offer;
+        int id;
+        const char* button;
+        const char* error;
+    };
+    enterWith({1006, 1080});
+    save(Config::DIAMOND, 1000);
+    for (const auto& [offer, id, button, error] :
+         {Case{Dialog::buyPet, 1001, "btnBuy", "the hero 1001 is owned already"},
+          Case{Dialog::buyLevel, 1005, "Button_1", "the hero 1005 cannot become 1006"},
+          Case{Dialog::buyLevel, 1080, "Button_1", "the hero 1080 cannot become 0"}}) {
+        open(offer, {.id = id});
+        press(button);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+        EXPECT_EQ(saved(Config::DIAMOND), 1000) << id;
+        EXPECT_TRUE(isOpen(offer) && !isOpen(Dialog::showPet)) << id;
+        dialog().close();
+        run(popInSeconds);
+    }
+    restart();
+    EXPECT_TRUE(owns(1006) && owns(1080));
+    EXPECT_EQ(saved(Config::pet(1)).size(), 1U);
 }
 
 TEST_F(PetSceneTest, RapidEscalationLiftsAHeroToLevelTenAndNoFurther) {

@@ -84,5 +84,17 @@ TEST_F(SettingDialogTest, ARefusedNameMayBeSentAgainAndALateReplyStillSavesIt) {
     EXPECT_EQ(saved(Config::playName), "Vanil");
 }
 
+TEST_F(SettingDialogTest, TheConfirmationBoxWithoutItsSettingsDialogOnlyCloses) {
+    for (const char* answer : {"Button_sucess", "Button_canel"}) {
+        open(Dialog::messageBox);
+        press(answer);
+        EXPECT_FALSE(isOpen(Dialog::messageBox));
+        open(Dialog::Setting);
+        press("closeButton");
+    }
+    settle();
+    EXPECT_EQ(requests, std::vector<Message>{});
+}
+
 } // namespace
 } // namespace quillmora

@@ -4,6 +4,7 @@
 #include "game/view/base/MaskLayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Text.h"
+#include "platform/scene/TouchDispatcher.h"
 
 namespace quillmora {
 
@@ -17,6 +18,8 @@ void DialogManager::open(std::string_view path, const std::any& param, DialogOpt
 }
 
 void DialogManager::show(std::string_view path, std::unique_ptr<DialogBase> made, DialogOptions options) {
+    // The touch in progress ends as a cancelled one, so that a line held under the dimmer is not played.
+    touchDispatcher().cancel();
     BaseScene& scene = sceneManager().currentScene();
     // Only the lowest dimmer darkens the scene.
     const MaskOptions dimming = dialogs.empty() ? MaskOptions{.opacity = options.layerOpacity}

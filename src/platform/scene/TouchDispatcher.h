@@ -15,6 +15,8 @@ public:
 
     /// Cancels the touch for every other node, as a list does once a press has become a drag.
     void keepOnlyFor(const Node& node);
+    /// Cancels the touch for every node; the rest of it goes nowhere.
+    void cancel() { finish(&TouchListener::cancelled); }
 
 private:
     struct Claim {

@@ -1,6 +1,10 @@
 #include "game/const/Sound.h"
+#include "game/view/battle/board/BoardViews.h"
+#include "game/view/battle/element/Line.h"
+#include "game/view/battle/element/Widget.h"
 #include "game/view/battle/panel/MovesPanel.h"
 #include "game/view/battle/panel/SkillInfoLayer.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/storage/Files.h"
 #include "sdk/DPayCenter.h"
 #include "support/BattleTest.h"
@@ -81,6 +85,37 @@ TEST_F(BattleDialogsTest, GivingUpInTheMiddleOfARemovalLeavesNothingBehind) {
     EXPECT_EQ(lost->id, level.id);
     EXPECT_EQ(flyingPieces(), 0);
     EXPECT_TRUE(hostHeard("Level1001_放弃任务"));
+}
+
+TEST_F(BattleDialogsTest, ADialogThatOpensOverALineDropsItUnplayed) {
+    field({"hp = 9000"});
+    const BoardRows rows{"R R R R", "Y Y Y Y"};
+    const std::pair<const char*, Callback> openings[] = {
+        {"the back key", [] { DesktopHost().pressBack(); }},
+        {"the game itself", [] { dialogManager().open(Dialog::buyToolItem, {.index = Config::TOOL_BOMB}); }},
+    };
+    for (const auto& [opener, open] : openings) {
+        SCOPED_TRACE(opener);
+        const int power = saved(Config::POWER);
+        start(rows);
+        trace({{0, 0}, {1, 0}, {2, 0}});
+        open();
+        run(popInSeconds);
+        ASSERT_NE(dialogManager().topDialog(), nullptr);
+        moveOnto({3, 0});
+        release();
+        run(3);
+        EXPECT_EQ(picture(4, 2), rows);
+        EXPECT_TRUE(std::ranges::none_of(board->views.lineLayer.getChildren(), &Node::isVisible));
+        EXPECT_EQ(view(0, 1).getOpacity(), 255);
+        EXPECT_EQ(monster().getHp(), 9000);
+        EXPECT_EQ(parts().goals.getMoves(), level.moves);
+        EXPECT_EQ(saved(Config::POWER), power);
+
+        dialog().close();
+        playLine({{0, 0}, {1, 0}, {2, 0}});
+        EXPECT_LT(monster().getHp(), 9000) << "the board takes the next line";
+    }
 }
 
 TEST_F(BattleDialogsTest, AgainNeedsTheStaminaButTakesNone) {

@@ -29,12 +29,16 @@ void GameHarness::restart(HarnessOptions newOptions) {
 }
 
 void GameHarness::restartAfterKill() {
-    namespace fs = std::filesystem;
     const TemporaryDirectory onDisk;
-    fs::copy(writablePath(), onDisk.path(), fs::copy_options::recursive);
+    std::filesystem::copy(writablePath(), onDisk.path(), std::filesystem::copy_options::recursive);
+    restartAfterKill(onDisk.path());
+}
+
+void GameHarness::restartAfterKill(const std::string& leftBehind) {
+    namespace fs = std::filesystem;
     restartEngineAfter([&] {
         fs::remove_all(writablePath());
-        fs::copy(onDisk.path(), writablePath(), fs::copy_options::recursive);
+        fs::copy(leftBehind, writablePath(), fs::copy_options::recursive);
     });
     start();
 }

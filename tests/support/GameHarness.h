@@ -16,6 +16,8 @@ public:
     void restart(HarnessOptions newOptions);
     /// Starts again on what a killed game would have left: only what was flushed.
     void restartAfterKill();
+    /// The same, on what it left in that folder, a copy of the writable one.
+    void restartAfterKill(const std::string& leftBehind);
 
     /// From now on no scene shows a tutorial, restarts included; or they all do again.
     void showTutorials(bool areShown);

@@ -34,6 +34,9 @@ struct WinParam {
     int scoreVar = 0;
     Loot getGoods;
     int starNum = 0;
+    /// The part of the loot that the battle saved with the progress, which the scene does not hand out
+    /// again.
+    Loot savedGoods;
 };
 
 struct FailureParam {

@@ -97,4 +97,10 @@ bool grantGoods(int goodsId, int count) {
     return total || isTool(goodsId);
 }
 
+void addLootQuietly(const Loot& loot) {
+    for (const int goodsId : {Config::DIANMOND_ID1, Config::KEY_ID, Config::YELLOW_ID1, Config::BULE_ID1})
+        if (const auto found = loot.find(goodsId); found != loot.end())
+            addQuietly(*totalOf(goodsId), found->second);
+}
+
 } // namespace quillmora::inventory

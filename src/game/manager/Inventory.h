@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/const/Config.h"
+#include "game/const/Scene.h"
 #include "platform/core/EventDispatcher.h"
 
 #include <optional>
@@ -42,6 +43,9 @@ void addItems(int goodsId, int count);
 
 /// Adds a reward of diamonds, keys, runes or tools; false for any other goods.
 bool grantGoods(int goodsId, int count);
+/// Adds the diamonds, keys and small runes that a battle has found: a win hands out nothing else. As
+/// `addQuietly`.
+void addLootQuietly(const Loot& loot);
 
 } // namespace inventory
 } // namespace quillmora

@@ -81,9 +81,10 @@ CollectedWinScene::CollectedWinScene(WinParam result)
 }
 
 void CollectedWinScene::saveLoot() const {
-    for (const CountedLoot& loot : countedLoot)
-        inventory::addQuietly(loot.total, found(loot.goodsId));
-    inventory::addQuietly(inventory::keys, found(Config::KEY_ID));
+    Loot unsaved = param.getGoods;
+    for (const auto& [goodsId, count] : param.savedGoods)
+        unsaved[goodsId] -= count;
+    inventory::addLootQuietly(unsaved);
     sharedManager().flush();
 }
 

@@ -5,8 +5,9 @@
 
 namespace quillmora {
 
-/// After a won battle: shows the run's stars and its loot, and leads on to the chests or the map. The
-/// loot is saved as soon as the scene is made, so that quitting cannot lose it.
+/// After a won battle: shows the run's stars and its loot, and leads on to the chests or the map. What
+/// of the loot the battle has not saved yet is saved as soon as the scene is made, so that quitting
+/// cannot lose it.
 class CollectedWinScene final : public BaseScene {
 public:
     explicit CollectedWinScene(WinParam result);

@@ -1,6 +1,12 @@
 #include "game/manager/Global.h"
 #include "game/view/battle/panel/StarBar.h"
+#include "game/view/scene/CollectedWinScene.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/BattleTest.h"
+
+#include <deque>
+#include <filesystem>
 
 namespace quillmora {
 namespace {
@@ -8,8 +14,33 @@ namespace {
 constexpr int runes = Config::YELLOW_ID1;
 constexpr int diamonds = Config::DIANMOND_ID1;
 
+/// What the save holds of one level's result and of the goods that a win hands out.
+using Holdings = std::map<std::string, int>;
+
 class VictoryTest : public BattleTest {
 protected:
+    static Holdings holdings(int levelId) {
+        return {
+            {"point", saved(Config::POINT)},      {"level's stars", sharedManager().readData(levelId).star},
+            {"stars", saved(Config::Star).count}, {"diamonds", saved(Config::DIAMOND)},
+            {"keys", saved(Config::KEY)},         {"yellow", saved(Config::YELLOW)},
+            {"blue", saved(Config::BLUE)},
+        };
+    }
+
+    /// While set, each step that changes the save on disk leaves a copy of the writable folder.
+    bool isRecording = false;
+    /// What a kill after each of those steps would have left.
+    std::deque<TemporaryDirectory> leftBehind;
+
+    void step(int frames = 1) override {
+        for (; frames > 0; --frames) {
+            BattleTest::step();
+            if (isRecording)
+                keepIfFlushed();
+        }
+    }
+
     /// Wins with the yellow line in the top left corner, and waits for the win scene.
     void win(const BoardRows& rows) {
         level.target = {{5, 3}};
@@ -23,6 +54,21 @@ protected:
         ASSERT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }, 60));
         run(SceneManager::fade);
     }
+
+private:
+    void keepIfFlushed() {
+        const std::string database = writablePath() + KeyValueStore::fileName;
+        std::string onDisk = readFile(database);
+        if (std::filesystem::exists(database + "-wal"))
+            onDisk += readFile(database + "-wal");
+        if (onDisk == lastOnDisk)
+            return;
+        lastOnDisk = std::move(onDisk);
+        std::filesystem::copy(writablePath(), leftBehind.emplace_back().path(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    std::string lastOnDisk;
 };
 
 TEST_F(VictoryTest, AWinOnTheLastMoveIsWorthAStarAndOpensTheNextLevel) {
@@ -47,6 +93,53 @@ TEST_F(VictoryTest, TheKeysOfAFirstClearAreSavedWithTheProgress) {
     ASSERT_TRUE(runUntil([] { return saved(Config::POINT) == 1002; }));
     restartAfterKill();
     EXPECT_EQ(saved(Config::KEY), 3);
+}
+
+TEST_F(VictoryTest, AKillOnTheWayToTheMapLeavesNoLevelPassedWithoutItsStarAndLoot) {
+    // A first clear past the sixth level, so that the bonus pays too: a diamond for its convert piece
+    // and runes from the bombs of two moves left.
+    level.id = 1007;
+    level.key = 0;
+    level.moves = 3;
+    level.target = {};
+    level.score.star = {100, 500, 100'000};
+    field({"hp = 10, drop = { { id = 114, count = 2 } }"});
+    save(Config::POINT, level.id);
+    sharedManager().flush();
+    sceneManager().factory().add<CollectedWinScene>(Scene::CollectedWin);
+    const Holdings before = holdings(level.id);
+
+    start({"Y Y Y", "# # #", "x"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    isRecording = true;
+    release();
+    ASSERT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }, 60));
+    run(SceneManager::fade + 3);
+    tap(scene().gLayer.getChildren().front()->child("Node_7/Button_1"));
+    ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }));
+    isRecording = false;
+    const Holdings unkilled = holdings(level.id);
+    ASSERT_GT(unkilled.at("diamonds"), before.at("diamonds"));
+    ASSERT_GT(unkilled.at("yellow"), before.at("yellow") + 2);
+    ASSERT_GT(unkilled.at("level's stars"), 1);
+
+    ASSERT_GT(leftBehind.size(), 2U);
+    for (const TemporaryDirectory& folder : leftBehind) {
+        restartAfterKill(folder.path());
+        const Holdings found = holdings(level.id);
+        SCOPED_TRACE(testing::PrintToString(found));
+        if (found.at("point") == level.id) {
+            EXPECT_EQ(found, before);
+            continue;
+        }
+        EXPECT_EQ(found.at("point"), level.id + 1);
+        EXPECT_GE(found.at("level's stars"), 1);
+        EXPECT_EQ(found.at("stars"), before.at("stars") + found.at("level's stars"));
+        EXPECT_GE(found.at("yellow"), before.at("yellow") + 2) << "the monster's loot";
+        for (const auto& [name, count] : found)
+            EXPECT_LE(count, unkilled.at(name)) << name;
+    }
+    EXPECT_EQ(holdings(level.id), unkilled);
 }
 
 TEST_F(VictoryTest, AReplaySavesOnlyBetterStars) {

@@ -37,13 +37,17 @@ void Victory::begin() {
     field.scene.performWithDelay([this] { playWinEffect(); }, 1);
 }
 
-void Victory::openNextLevel() const {
+void Victory::openNextLevel() {
     const int point = sharedManager().readData(Config::POINT);
     if (point > field.tollgate.id)
         return;
     global().OPEN_LOCK_ID = point + 1;
-    // In one flush with the progress, because no replay can win these keys again.
+    // In one flush with the progress: no replay can win these keys again, and a level that is passed
+    // holds at least its first star and what its battle has found. What the bonus adds comes later.
     inventory::addQuietly(inventory::keys, field.tollgate.key);
+    savedGoods = field.goals.getGoods();
+    inventory::addLootQuietly(savedGoods);
+    saveStar(std::max(1, field.starbar.getStar()));
     sharedManager().saveData(Config::POINT, point + 1, true);
 }
 
@@ -64,25 +68,27 @@ void Victory::playWinEffect() {
 }
 
 void Victory::changeSceneForCollectedWin() const {
+    const int stars = field.starbar.getStar();
+    saveStar(stars);
+    sharedManager().flush();
     sceneManager().changeScene(Scene::CollectedWin,
                                {.levelId = field.tollgate.id,
                                 .scoreVar = static_cast<int>(std::lround(field.starbar.getScore())),
                                 .getGoods = field.goals.getGoods(),
-                                .starNum = saveStar()},
+                                .starNum = stars,
+                                .savedGoods = savedGoods},
                                SceneManager::fade);
 }
 
-int Victory::saveStar() const {
-    const int stars = field.starbar.getStar();
+void Victory::saveStar(int stars) const {
     PointRecord level = sharedManager().readData(field.tollgate.id);
-    if (level.star < stars) {
-        StarRecord total = sharedManager().readData(Config::Star);
-        total.count += stars - level.star;
-        level.star = stars;
-        sharedManager().saveData(Config::Star, total);
-        sharedManager().saveData(field.tollgate.id, level, true);
-    }
-    return stars;
+    if (level.star >= stars)
+        return;
+    StarRecord total = sharedManager().readData(Config::Star);
+    total.count += stars - level.star;
+    level.star = stars;
+    sharedManager().saveData(Config::Star, total);
+    sharedManager().saveData(field.tollgate.id, level);
 }
 
 } // namespace quillmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/const/Scene.h"
 #include "game/view/battle/flow/GameoverToRewards.h"
 
 namespace quillmora {
@@ -11,13 +12,16 @@ public:
 
 private:
     void begin();
-    void openNextLevel() const;
+    void openNextLevel();
     void playWinEffect();
     void changeSceneForCollectedWin() const;
-    int saveStar() const;
+    /// Raises the level's saved stars, and the total with them; the caller flushes.
+    void saveStar(int stars) const;
 
     const Battlefield& field;
     GameoverToRewards gameoverToRewards;
+    /// The loot as it stood when the progress was saved, which was saved with it.
+    Loot savedGoods;
 };
 
 } // namespace quillmora

@@ -3,6 +3,8 @@
 #include "game/data/Tables.h"
 #include "game/manager/FirstSheets.h"
 #include "game/manager/SharedManager.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/Files.h"
 #include "sdk/DPayCenter.h"
 #include "sdk/HostEvents.h"
@@ -22,6 +24,9 @@ void startUp() {
     dPayCenter().loadFlags();
     loadUpdatableTables();
     firstSheets::load();
+    // A package copy that an update has replaced was decoded for nothing.
+    if (Renderer* renderer = environment().renderer)
+        renderer->getDecoder().forgetAhead();
     sharedManager().start();
     connectToHost();
 }

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <utility>
+
 namespace quillmora {
 namespace {
 
@@ -65,7 +67,16 @@ PictureDecoder::Picture PictureDecoder::decode(const std::string& path) {
 
 void PictureDecoder::forgetAhead() {
     ahead.clear();
+    givesBackWhenSent = true;
+}
+
+// The driver's copies of the sheets stay, and the allocator would keep the room between them, which comes to
+// nearly 40 MiB, until a change of scene gave it back.
+void PictureDecoder::allSent() {
+    if (!std::exchange(givesBackWhenSent, false))
+        return;
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    malloc_trim(0);
 }
 
 PictureDecoder::Picture PictureDecoder::begin(const std::string& path) {

@@ -29,14 +29,21 @@ public:
     /// is handed over, once; after that the file is read again.
     Picture decode(const std::string& path);
     /// Drops what was decoded ahead and never asked for, as when an update has put another file first. Call
-    /// it once those pictures that were asked for are on the card.
+    /// it once those pictures that are wanted have been asked for.
     void forgetAhead();
+    /// The renderer's word that all it was handed is on the card. The first time after `forgetAhead`, large
+    /// blocks get pages of their own again, and the room that the decoded pixels left goes back to the
+    /// system.
+    void allSent();
+    /// Those decoded ahead that nobody has asked for yet.
+    std::size_t countAhead() const { return ahead.size(); }
 
 private:
     Picture begin(const std::string& path);
 
     Workers workers;
     std::map<std::string, Picture> ahead;
+    bool givesBackWhenSent = false;
 };
 
 } // namespace quillmora

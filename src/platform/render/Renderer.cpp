@@ -140,6 +140,8 @@ void Renderer::prepare(const Canvas& drawList) {
             guarded([&] { texture->send(); });
         return !texture || texture->isSent();
     });
+    if (onTheirWay.empty())
+        decoder->allSent();
 }
 
 void Renderer::render(const Rect& viewport) {

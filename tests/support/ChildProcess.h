@@ -20,6 +20,8 @@ public:
 
     /// Waits for the next line that it prints; an error when it ends first.
     std::string readLine();
+    /// The file in which the system tells of it, as /proc/self/status does of this one.
+    std::string statusFile() const { return "/proc/" + std::to_string(process) + "/status"; }
 
 private:
     std::string name;

@@ -14,6 +14,9 @@ void addRun(const std::string& name, Run run) {
     benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
+/// A figure of a process's memory, such as "VmRSS:", from its status file.
+double mebibytesOf(std::string_view figure, const std::string& statusFile = "/proc/self/status");
+
 void addMemoryBenchmark();
 void addFrameBenchmarks();
 void addScreenBenchmarks();

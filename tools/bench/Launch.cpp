@@ -5,19 +5,30 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace quillmora {
 namespace {
 
-constexpr int launches = 11;
+using Clock = std::chrono::steady_clock;
 
-double millisecondsToReady(const std::string& program) {
-    const auto began = std::chrono::steady_clock::now();
-    ChildProcess child(program);
-    while (!child.readLine().ends_with("is ready")) {
+constexpr int launches = 11;
+/// Long enough for the first screen's pictures to reach the graphics card, and short of the story's
+/// second movement.
+constexpr std::chrono::seconds settling{2};
+
+/// A program from its start until it shows its first screen.
+struct Launch {
+    explicit Launch(const std::string& program) : child(program) {
+        while (!child.readLine().ends_with("is ready")) {
+        }
+        milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-}
+
+    Clock::time_point began = Clock::now();
+    ChildProcess child;
+    double milliseconds = 0;
+};
 
 void copySave(int levelsWon, const std::string& folder) {
     GameHarness game;
@@ -27,7 +38,13 @@ void copySave(int levelsWon, const std::string& folder) {
     std::filesystem::copy(game.writablePath(), folder);
 }
 
-/// The two programs take turns, so that a busy machine slows both alike.
+double median(std::vector<double> figures) {
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
+/// The two programs take turns, so that a busy machine slows both alike. The game's memory is what it
+/// holds once its first screen has settled, with the software graphics driver under Xvfb.
 void launch(benchmark::State& state, int levelsWon) {
     if (!std::getenv("DISPLAY"))
         return state.SkipWithError("there is no display: run it under xvfb-run");
@@ -39,15 +56,18 @@ void launch(benchmark::State& state, int levelsWon) {
 
     std::vector<double> bare;
     std::vector<double> game;
+    std::vector<double> resident;
     for (int turn = 0; turn < launches; ++turn) {
-        bare.push_back(millisecondsToReady("quillmora-bare-window"));
-        game.push_back(millisecondsToReady("quillmora"));
+        bare.push_back(Launch("quillmora-bare-window").milliseconds);
+        const Launch played("quillmora");
+        game.push_back(played.milliseconds);
+        std::this_thread::sleep_for(settling);
+        resident.push_back(mebibytesOf("VmRSS:", played.child.statusFile()));
     }
-    std::ranges::sort(bare);
-    std::ranges::sort(game);
-    state.counters["bare_ms"] = bare[launches / 2];
-    state.counters["game_ms"] = game[launches / 2];
-    state.counters["ratio"] = game[launches / 2] / bare[launches / 2];
+    state.counters["bare_ms"] = median(bare);
+    state.counters["game_ms"] = median(game);
+    state.counters["ratio"] = median(game) / median(bare);
+    state.counters["MiB_resident"] = median(resident);
 }
 
 } // namespace

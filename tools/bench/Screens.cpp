@@ -47,15 +47,6 @@ void timeBuilding(benchmark::State& state, bool isDialog, std::string_view path)
     game.takeFrames();
 }
 
-double mebibytesOf(std::string_view figure) {
-    std::ifstream status("/proc/self/status");
-    double kibibytes = 0;
-    for (std::string word; status >> word;)
-        if (word == figure)
-            status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 /// A round is a level, with all that a player may visit between two of them.
 void changeScenes(benchmark::State& state) {
     constexpr std::array round{Scene::City.path, Scene::Battle.path, Scene::CollectedWin.path,
@@ -86,6 +77,16 @@ void addBuildBenchmarks(bool isDialog, const std::vector<std::string_view>& path
 }
 
 } // namespace
+
+// Not zero for a process that has ended, which has none of the figures.
+double mebibytesOf(std::string_view figure, const std::string& statusFile) {
+    std::ifstream status(statusFile);
+    double kibibytes = 0;
+    for (std::string word; status >> word;)
+        if (word == figure && status >> kibibytes)
+            return kibibytes / 1024;
+    throw Error("{} tells no {}", statusFile, figure);
+}
 
 void addMemoryBenchmark() {
     addRun("memory/200_scene_changes", changeScenes);

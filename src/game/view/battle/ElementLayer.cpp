@@ -38,8 +38,14 @@ ElementLayer::ElementLayer(ElementLayerData board, ToolHook clsToolBar)
         eliminateWidget.startEliminate(line.pathArr, line.bombPath, line.triggerList);
     };
     listen();
-    // The opening fall fills the board in plain view, though the input stays locked.
-    performWithDelay([this] { startFall(false, false); }, firstFallDelay);
+    // The mask that faded in as the board was made fades out again, and the opening fall fills the
+    // board in plain view, though the input stays locked.
+    performWithDelay(
+        [this] {
+            hideMaskLayer();
+            startFall(false, false);
+        },
+        firstFallDelay);
 }
 
 void ElementLayer::listen() {

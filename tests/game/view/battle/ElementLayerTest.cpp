@@ -33,7 +33,9 @@ TEST_F(ElementLayerTest, TheFirstFallFillsEveryCellThatItCanReach) {
 TEST_F(ElementLayerTest, TheMaskDimsEveryFallButTheOpeningOne) {
     board = &enterBlankScene().add<ElementLayer>(boardOf({".", ".", ".", "R", "R", "R"}));
     const Node& dimming = *board->views.maskLayer.getChildren().at(0);
-    run(0.6);
+    run(0.25);
+    EXPECT_NEAR(dimming.getOpacity(), 255 / 2, 10);
+    run(0.45);
     EXPECT_FALSE(dimming.isShowing());
     EXPECT_FALSE(board->isReady());
     await(BattleEvent::ENGINE_STOP);

@@ -11,7 +11,7 @@ BoardMask::BoardMask() : sprite(add<Image>(Picture::RES_DIALOG_BG_PNG.text())) {
     const Size size{Config::Element_Grid_Width * Config::Grid_MAX_Pix_Width,
                     Config::Element_Grid_Height * Config::Grid_MAX_Pix_Height};
     sprite.setAnchorPoint({}).setContentSize(size).setPosition({0, -Config::Grid_MAX_Pix_Height});
-    sprite.setOpacity(0).setVisible(false);
+    sprite.setOpacity(0).runAction(fadeTo(0.5, 255));
     setTouchListener({.began = [this](const Touch&) { return isLocked; }});
 }
 

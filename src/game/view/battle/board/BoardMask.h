@@ -4,8 +4,8 @@
 
 namespace quillmora {
 
-/// Dims the board while it falls and, independently of that, keeps touches from it. It starts
-/// hidden and locked.
+/// Dims the board while it falls and, independently of that, keeps touches from it. It starts locked,
+/// fading in from nothing.
 class BoardMask final : public Node {
 public:
     static constexpr double hideSeconds = 0.1;
@@ -20,7 +20,7 @@ public:
 
 private:
     Node& sprite;
-    bool isShown = false;
+    bool isShown = true;
 };
 
 } // namespace quillmora

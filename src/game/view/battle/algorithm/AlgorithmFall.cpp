@@ -50,4 +50,12 @@ ElementData* targetOf(const WidgetData& piece, const ElementLayerData& board) {
     return nullptr;
 }
 
+const ElementData* findUnsettled(const ElementLayerData& board) {
+    const auto isUnsettled = [&board](const ElementData* cell) {
+        return board.isSource(*cell) || (cell->widget && targetOf(*cell->widget, board));
+    };
+    const auto found = std::ranges::find_if(board.data, isUnsettled);
+    return found == board.data.end() ? nullptr : *found;
+}
+
 } // namespace quillmora::AlgorithmFall

@@ -12,4 +12,8 @@ ElementData* isFallDownRight(const WidgetData& piece, const ElementLayerData& bo
 /// Straight down is preferred to a diagonal, and left to right.
 ElementData* targetOf(const WidgetData& piece, const ElementLayerData& board);
 
+/// The first cell, in board order, that a fall would still change: one whose piece has somewhere to
+/// go, or one of the generation row that would take a new piece. Null on a settled board.
+const ElementData* findUnsettled(const ElementLayerData& board);
+
 } // namespace quillmora::AlgorithmFall

@@ -116,11 +116,15 @@ PieceGoods ElementLayerData::generateGoodsData() const {
     throw Error("the level's generation set has no piece to draw");
 }
 
+bool ElementLayerData::isSource(const ElementData& cell) const {
+    return cell.isInGenerationRow() && cell.isFree() && !cell.hBlock && neighbour(cell, Grid::down)->isFree();
+}
+
 Cells ElementLayerData::generateForFirstLine() {
     Cells filled;
     for (int x = Grid::firstColumn; x <= Grid::lastColumn; ++x) {
         ElementData& cell = *getDataByGridXY(x, Grid::generationRow);
-        if (cell.isFree() && !cell.hBlock && neighbour(cell, Grid::down)->isFree()) {
+        if (isSource(cell)) {
             cell.place(std::make_shared<WidgetData>(generateGoodsData()));
             filled.push_back(&cell);
         }

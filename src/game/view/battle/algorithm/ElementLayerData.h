@@ -33,6 +33,9 @@ public:
     Cells getBombPath(ElementData& cell, int range) const;
 
     PieceGoods generateGoodsData() const;
+    /// Whether a new piece would be born in this cell of the generation row: it is free and has no
+    /// fence under it, and the cell below is free.
+    bool isSource(const ElementData& cell) const;
     /// Puts a new piece into each generation-row cell that it can fall from, and gives those cells.
     Cells generateForFirstLine();
 

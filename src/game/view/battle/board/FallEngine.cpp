@@ -3,6 +3,7 @@
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/battle/algorithm/AlgorithmFall.h"
 #include "game/view/battle/board/BoardViews.h"
+#include "platform/core/Log.h"
 
 namespace quillmora {
 
@@ -36,6 +37,8 @@ void FallEngine::tick() {
                 drop(*cell);
     } else if (!isSendStop) {
         stop();
+        if (const ElementData* cell = AlgorithmFall::findUnsettled(board))
+            logError("the fall stopped before it had filled ({}, {})", cell->x, cell->y);
         dipatchGlobalEvent(BattleEvent::ENGINE_STOP);
     }
 }

@@ -27,5 +27,22 @@ TEST_F(AlgorithmFallTest, FallsStraightElseSlidesIntoAShadowedCell) {
     }
 }
 
+TEST_F(AlgorithmFallTest, ABoardIsSettledWhenNoPieceCanFallAndNoSourceIsOpen) {
+    // The cell that a fall would still change; row -1 is the generation row.
+    const struct {
+        BoardRows rows;
+        std::optional<MapCell> unsettled;
+    } cases[] = {
+        {{"R", "G"}, {}},      {{"R", "."}, MapCell{0, 0}},     {{".", "G"}, MapCell{0, -1}},
+        {{"R", "*", "."}, {}}, {{"c R", ". G"}, MapCell{1, 0}}, {{"R R", "G ."}, MapCell{1, 0}},
+    };
+    for (const auto& [rows, unsettled] : cases) {
+        const ElementLayerData board = boardOf(rows);
+        EXPECT_EQ(AlgorithmFall::findUnsettled(board),
+                  unsettled ? &cellOf(board, unsettled->x, unsettled->y) : nullptr)
+            << testing::PrintToString(rows);
+    }
+}
+
 } // namespace
 } // namespace quillmora

@@ -211,6 +211,24 @@ TEST_F(BattleDialogsTest, AWinWaitsForAPause) {
     EXPECT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }));
 }
 
+TEST_F(BattleDialogsTest, TheLastMoveKillsBeforeTheMovesRunOut) {
+    // Each piece deals 50, so the second one kills the first monster and the third hits the next,
+    // which enters while the board falls.
+    level.target = {};
+    field({"hp = 75", "hp = 9000", "hp = 9000"});
+    runOutOfMoves();
+    EXPECT_EQ(textAt("Text_1"), "2");
+    EXPECT_EQ(monster().getHp(), 9000 - 50);
+}
+
+TEST_F(BattleDialogsTest, ALastMoveThatKillsTheLastMonsterWins) {
+    level.target = {};
+    field({"hp = 75"});
+    playLastMove();
+    EXPECT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }));
+    EXPECT_FALSE(lost);
+}
+
 TEST_F(BattleDialogsTest, TheOfferWaitsForAPauseAndRunsOutInNineSeconds) {
     playLastMove();
     ASSERT_TRUE(runUntil([this] { return board->isAtRest(); }));

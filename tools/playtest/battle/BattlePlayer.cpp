@@ -2,6 +2,8 @@
 
 #include "game/event/EventHandle.h"
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/flow/GoalsControl.h"
+#include "game/view/battle/flow/MonsterQueue.h"
 #include "game/view/battle/panel/StarBar.h"
 #include "platform/core/Scheduler.h"
 
@@ -58,6 +60,7 @@ bool BattlePlayer::act(BattleResult& result) {
 }
 
 bool BattlePlayer::answerOffer() {
+    checkOffer();
     game.run(GameHarness::popInSeconds);
     const bool goesOn = wantsToContinue();
     game.press(goesOn ? "Button_1" : "closeButton");
@@ -82,6 +85,21 @@ void BattlePlayer::checkRest() {
         throw Error("the board takes a line although the battle is decided");
     if (hint().empty())
         throw Error("the board waits for a line, and has none");
+}
+
+void BattlePlayer::checkOffer() {
+    const Goals& goals = field().goals.getGoals();
+    if (std::ranges::all_of(goals, &Goal::isMet))
+        throw Error("the moves ran out in a battle whose goals are met");
+    if (goals.empty() || !goals.front().isMonster())
+        return;
+    // Those beyond the goal may live on.
+    const TollgateRow& level = field().tollgate;
+    const auto spared = std::ssize(level.monsterID) - level.targetmonster;
+    const auto living = std::ranges::count_if(field().monsters.all(), std::not_fn(&Monster::isDead));
+    if (goals.front().num != std::max(living - spared, std::ptrdiff_t{0}))
+        throw Error("the offer of moves counts {} monsters to defeat, where {} live", goals.front().num,
+                    living);
 }
 
 Stroke BattlePlayer::hint() {

@@ -57,6 +57,8 @@ private:
     /// False when there was nothing to do but wait.
     bool act(BattleResult& result);
     bool answerOffer();
+    /// The offer must come after the last line has done all that it does.
+    static void checkOffer();
     static void checkRest();
 
     Vector2D finger;

@@ -38,7 +38,8 @@ DrowthDialog::DrowthDialog(HeroParam param)
 
 void DrowthDialog::onEnter() {
     child<Text>("Text_max").setString(Language::Your_hero_rating);
-    Color::setLableShadows(*this, {"Text_4", "Text_5", "Text_max"});
+    Color::setLableShadows(*this, {"Text_4", "Text_5", "Text_max", "Step_2/Text_level", "Step_3/Text_level",
+                                   "Step_4/Text_level", "Step_5/Text_level"});
     onClick(child<Button>("Button_1").setTitleText(Language::Level_Up), [this] { upgradeHandler(); });
     const auto leave = [this] {
         audio().playSound(Sound::SOUND_UI_READY_BACK);

@@ -1,6 +1,7 @@
 #include "game/const/Color.h"
 #include "game/const/Sound.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/util/LabelStyle.h"
 #include "game/view/comm/Role.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LoadingBar.h"
@@ -38,6 +39,13 @@ protected:
     void pressSlot(int type, int pos, const std::string& part = "Node_1/Button_1") {
         tap(slot(type, pos, part));
         run(popInSeconds);
+    }
+
+    /// Giving the label the common look once more changes no pixel of the screen.
+    bool wearsCommonLook(Label& label) {
+        const Bitmap before = render();
+        Color::setLableShadow(label);
+        return render().pixels == before.pixels;
     }
 };
 
@@ -91,6 +99,18 @@ TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
     restart();
     EXPECT_TRUE(owns(1006));
     EXPECT_EQ(saved(Config::YELLOW) + saved(Config::BLUE), 0);
+}
+
+TEST_F(PetSceneTest, EveryLabelOfTheGrowthCardWearsTheCommonLook) {
+    enterWith({1004});
+    pressSlot(1, 1);
+    for (const char* label :
+         {"bg/Text_Name", "bg/Text_1", "bg/Text_2", "bg/Text_3", "bg/Text_6", "Text_4", "Text_5",
+          "Step_2/Text_level", "Step_3/Text_level", "Step_4/Text_level", "Step_5/Text_level"}) {
+        Text& text = dialog().child<Text>(label);
+        ASSERT_TRUE(text.isShowing()) << label;
+        EXPECT_TRUE(wearsCommonLook(text)) << label;
+    }
 }
 
 TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {

@@ -15,7 +15,8 @@ void setLableShadows(std::initializer_list<std::reference_wrapper<Label>> labels
 
 void setLableShadows(const Node& node, std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths)
-        setLableShadow(node.child<Label>(path));
+        if (auto* label = dynamic_cast<Label*>(node.findChild(path)))
+            setLableShadow(*label);
 }
 
 } // namespace quillmora::Color

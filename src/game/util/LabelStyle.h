@@ -11,7 +11,7 @@ namespace quillmora::Color {
 void setLableShadow(Label& label, double blur = 5, double outline = 1);
 void setLableShadows(std::initializer_list<std::reference_wrapper<Label>> labels, double blur = 5,
                      double outline = 1);
-/// The labels at these paths below the node.
+/// The labels at these paths below the node; a path that leads to no label is skipped.
 void setLableShadows(const Node& node, std::initializer_list<std::string_view> paths);
 
 } // namespace quillmora::Color

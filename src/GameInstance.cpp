@@ -23,7 +23,7 @@ std::vector<std::string> firstPictures(const std::string& packagePath) {
 void startUp() {
     dPayCenter().loadFlags();
     loadUpdatableTables();
-    firstSheets::load();
+    firstSheets::loadAfresh();
     // A package copy that an update has replaced was decoded for nothing.
     if (Renderer* renderer = environment().renderer)
         renderer->getDecoder().forgetAhead();

@@ -11,4 +11,10 @@ void load() {
         textureCache().addSpriteFrames(sheet + ".plist", sheet + ".png");
 }
 
+void loadAfresh() {
+    for (const std::string sheet : names)
+        textureCache().forgetSpriteFrames(sheet + ".plist", sheet + ".png");
+    load();
+}
+
 } // namespace quillmora::firstSheets

@@ -11,5 +11,8 @@ inline constexpr std::array names{
 
 /// Loads those that are not loaded yet, from wherever the search paths find them now.
 void load();
+/// Loads them all at start-up. Those that the back key had loaded during the update are read again,
+/// because the update may have replaced their files since.
+void loadAfresh();
 
 } // namespace quillmora::firstSheets

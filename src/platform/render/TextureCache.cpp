@@ -64,6 +64,12 @@ void TextureCache::removeSpriteFrames(const std::string& indexFile) {
             frames.erase(name);
 }
 
+void TextureCache::forgetSpriteFrames(const std::string& indexFile, const std::string& pictureFile) {
+    removeSpriteFrames(indexFile);
+    if (const auto found = textures.find(pictureFile); found != textures.end())
+        textures.erase(found);
+}
+
 SpriteFrame TextureCache::frame(std::string_view name) {
     if (name.empty())
         return {};

@@ -17,6 +17,9 @@ public:
     /// Forgets the sheet's names. Sprites that show its frames go on doing so.
     void removeSpriteFrames(const std::string& indexFile);
     bool hasSpriteFrames(const std::string& indexFile) const { return sheets.contains(indexFile); }
+    /// Forgets the sheet, picture included, so that it is read again from wherever the search paths
+    /// find it now.
+    void forgetSpriteFrames(const std::string& indexFile, const std::string& pictureFile);
 
     /// A frame of a loaded sheet, or else a file. A missing picture is logged as an error and gives an
     /// empty frame, as an empty name does without the error.

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/host/HostInbox.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextureCache.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/LoadingBar.h"
@@ -199,6 +200,18 @@ TEST_F(LoadSceneTest, TheBackKeyIsAnsweredDuringAnUpdate) {
     EXPECT_TRUE(GameHarness::isOn(Scene::Load));
     EXPECT_TRUE(GameHarness::isOpen(Dialog::GameExit));
     EXPECT_TRUE(server.runUntil(*this, [] { return GameHarness::isOn(Scene::Drama); }));
+}
+
+TEST_F(LoadSceneTest, ASheetThatTheBackKeyLoadedBeforeTheUpdateReplacedItIsReadAgain) {
+    offer({{"res/ui01.png", packaged("res/icon.png")}});
+    restartEngine();
+    startGame();
+    hostInbox().post(HostInbox::eventFunction, "exits_Quillmora_desktop");
+    EXPECT_TRUE(server.runUntil(*this, [] { return GameHarness::isOn(Scene::Drama); }));
+
+    EXPECT_TRUE(isStored("res/ui01.png"));
+    EXPECT_EQ(textureCache().frame("ui/arrow.png").texture->getSize(),
+              textureCache().frame("icon.png").texture->getSize());
 }
 
 TEST_F(LoadSceneTest, UpdatesOlderThanThePackageAreThrownAway) {

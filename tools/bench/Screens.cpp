@@ -78,7 +78,7 @@ void addBuildBenchmarks(bool isDialog, const std::vector<std::string_view>& path
 
 } // namespace
 
-// Not zero for a process that has ended, which has none of the figures.
+// A process that has ended has none of the figures, and that is an error rather than a figure of 0.
 double mebibytesOf(std::string_view figure, const std::string& statusFile) {
     std::ifstream status(statusFile);
     double kibibytes = 0;

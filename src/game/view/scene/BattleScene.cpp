@@ -116,7 +116,7 @@ Team BattleScene::createRole() {
         const Vector2D place = ui.child(fmt::format("role_{}", colour)).worldPosition();
         team[colour] = &addToRoleLayer(std::make_unique<Role>(*row), heroZOrder + colour);
         team[colour]->setPosition(place).setScale(row->scale * heroShrink);
-        petSkillInfo.addHero(*row, place.x);
+        petSkillInfo.addHero(*row);
 
         Node& body = roleLayer.add<Node>(heroBody.size).setPosition(place + heroBody.origin);
         setTouchEnded(body, [this] { petSkillInfo.setInfoVisible(true); });

@@ -18,9 +18,11 @@ namespace {
 
 /// The shade covers the board and the lower edge of the bar.
 constexpr double shadeHeight = 595 + Config::BATTLE_SCENE_OFFSET_HEIGHT;
-/// The gauges hang on the face of the bar, under the heroes' feet.
-constexpr double gaugeHeight = shadeHeight + 9;
-constexpr double cardHeight = gaugeHeight - 228;
+/// The gauges hang on the face of the bar, one for each colour, 130 apart.
+constexpr double gaugeHeight = shadeHeight + 35;
+constexpr double gaugeLeft = 175;
+constexpr double gaugeSpacing = 130;
+constexpr double cardHeight = shadeHeight - 235;
 constexpr auto shadeSweep = ProgressTimer::Sweep::anticlockwise;
 
 } // namespace
@@ -34,7 +36,8 @@ SkillInfoLayer::SkillInfoLayer()
     setInfoVisible(false);
 }
 
-void SkillInfoLayer::addHero(const RoleRow& hero, double x) {
+void SkillInfoLayer::addHero(const RoleRow& hero) {
+    const double x = (hero.type - 1) * gaugeSpacing + gaugeLeft + offSetX();
     const SkillRow& skill = skillData().at(hero.skill);
     const std::string picture = goodsData().at(skill.wigetID).frame();
 

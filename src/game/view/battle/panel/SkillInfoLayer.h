@@ -23,8 +23,8 @@ class SkillInfoLayer final : public Node {
 public:
     SkillInfoLayer();
 
-    /// The gauge and the card stand under the hero at `x`.
-    void addHero(const RoleRow& hero, double x);
+    /// The gauge and the card of the hero's colour.
+    void addHero(const RoleRow& hero);
 
     void setInfoVisible(bool isShown);
     bool isInfoVisible() const { return info.isVisible(); }

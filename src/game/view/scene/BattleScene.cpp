@@ -37,10 +37,8 @@ constexpr int introZOrder = 2;
 /// In the role layer, plus the hero's colour.
 constexpr int heroZOrder = 1001;
 
-/// Of a hero's size elsewhere: five must stand side by side, and below the monster's feet.
-constexpr double heroShrink = 0.85;
 /// The part of a hero that takes a tap, from its feet.
-constexpr Rect heroBody{{-55, 0}, {110, 120}};
+constexpr Rect heroBody{{-60, 0}, {120, 140}};
 
 void isBDGamePauses() {
     if (dPayCenter().platform == "baidu" && device().platform == "android")
@@ -115,7 +113,7 @@ Team BattleScene::createRole() {
             continue;
         const Vector2D place = ui.child(fmt::format("role_{}", colour)).worldPosition();
         team[colour] = &addToRoleLayer(std::make_unique<Role>(*row), heroZOrder + colour);
-        team[colour]->setPosition(place).setScale(row->scale * heroShrink);
+        team[colour]->setPosition(place);
         petSkillInfo.addHero(*row);
 
         Node& body = roleLayer.add<Node>(heroBody.size).setPosition(place + heroBody.origin);

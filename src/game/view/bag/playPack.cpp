@@ -27,6 +27,13 @@ playPack::Entry goodsEntry(int goodsId, std::optional<int> count) {
     return {goodsId, count.value_or(0), goods.des, goods.frame(), goods.Description};
 }
 
+/// Potions are drawn from the interface's sheet.
+playPack::Entry potionEntry(int goodsId, std::optional<int> count) {
+    playPack::Entry entry = goodsEntry(goodsId, count);
+    entry.image = fmt::format("ui/{}.png", goodsData().at(goodsId).picture);
+    return entry;
+}
+
 std::vector<playPack::Entry> heldEntries() {
     const BagData bag = UserAccountDataCenter::getAllUserDataTable().bag;
     std::vector<playPack::Entry> entries{
@@ -35,9 +42,9 @@ std::vector<playPack::Entry> heldEntries() {
         goodsEntry(Config::TOOL_BRUSH, bag.brush),
         goodsEntry(Config::TOOL_MAGIC_BALL, bag.bebbled),
         goodsEntry(Config::TOOL_BOMB, bag.bomb),
-        goodsEntry(Config::POTION_SMALL, bag.medicine1),
-        goodsEntry(Config::POTION_MEDIUM, bag.medicine2),
-        goodsEntry(Config::POTION_LARGE, bag.medicine3),
+        potionEntry(Config::POTION_SMALL, bag.medicine1),
+        potionEntry(Config::POTION_MEDIUM, bag.medicine2),
+        potionEntry(Config::POTION_LARGE, bag.medicine3),
     };
     std::erase_if(entries, [](const playPack::Entry& entry) { return entry.count == 0; });
     return entries;
@@ -78,7 +85,6 @@ void playPack::showItemDisCrible(const Entry& entry) {
     if (card.isVisible())
         return;
     shownGoodsId = entry.goodsId;
-    card.child<Sprite>("Image_icon").displayFrame(entry.image);
     card.child<Text>("Text_itemName").setString(entry.name);
     card.child<Text>("Text_itemUse").setString(entry.use);
     card.child<Button>("Button_use").setButtonEnabled(true).setVisible(isUsable(entry.goodsId));

@@ -1,4 +1,5 @@
 #include "game/manager/Inventory.h"
+#include "platform/render/Sprite.h"
 #include "support/GameTest.h"
 
 namespace quillmora {
@@ -35,6 +36,15 @@ TEST_F(BagTest, ListsWhatIsHeldInItsOrder) {
     save(Config::Storage, {{63, 63}, {64, 64}, {65, 65}, {66, 66}, {67, 67}, {68, 68}, {69, 69}});
     open(Dialog::playPack);
     EXPECT_EQ(shownCounts(), (Counts{"2", "7", "65", "64", "66", "67", "68", "69"}));
+    const auto icon = [](int line, int cell) {
+        return dialog()
+            .child<Sprite>(fmt::format("ListView_1/Panel_{}/Panel_{}/Image_icon", line, cell))
+            .getPictureName();
+    };
+    EXPECT_EQ(icon(1, 2), "battle/icon_kay.png");
+    EXPECT_EQ(icon(1, 3), "battle/map_element_066.png");
+    EXPECT_EQ(icon(2, 3), "ui/map_element_potion_1.png");
+    EXPECT_EQ(icon(3, 2), "ui/map_element_potion_3.png");
 }
 
 TEST_F(BagTest, PotionsFillUpToTheLimitAndNeverBelowNone) {

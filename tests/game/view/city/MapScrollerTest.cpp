@@ -98,20 +98,19 @@ TEST_F(MapScrollerTest, FogLiesOnlyAheadOfThePlayer) {
     EXPECT_TRUE(fog().empty());
 }
 
-TEST_F(MapScrollerTest, FollowsTheFingerAndLeavesOutEveryFifthMove) {
+TEST_F(MapScrollerTest, FollowsTheFingerFromTheFirstUnitAndLeavesOutEveryFifthMove) {
     enterCity(1050);
     const double start = scrolled();
     touch(TouchPhase::began, {320, 400});
     std::vector<double> followed;
-    // The first move is still a tap, but it counts among the five.
     for (const double y : {404, 420, 440, 460, 480, 500, 520, 540, 560, 580, 300}) {
         touch(TouchPhase::moved, {320, y});
         followed.push_back(std::round(scrolled() - start));
     }
-    EXPECT_EQ(followed, (std::vector<double>{0, 20, 40, 60, 60, 100, 120, 140, 160, 160, -100}));
+    EXPECT_EQ(followed, (std::vector<double>{4, 20, 40, 60, 60, 100, 120, 140, 160, 160, -100}));
 }
 
-TEST_F(MapScrollerTest, FlingsOnAfterTheLastStepAndStopsInAFifthOfASecond) {
+TEST_F(MapScrollerTest, FlingsForAFifthOfASecondOnTheLastStepAndTheTravelThatTheMapHasNotFollowed) {
     struct Case {
         std::vector<Vector2D> moves;
         Vector2D release;
@@ -119,20 +118,26 @@ TEST_F(MapScrollerTest, FlingsOnAfterTheLastStepAndStopsInAFifthOfASecond) {
         double first;
         double glide;
     };
-    // 60 times the last step a second, at least 500, slowing evenly: 6.5 times the first frame's.
+    // Each frame moves by the travel since the last move that was applied, plus a step that starts
+    // at the last move's and falls evenly to nothing in 12 frames: 6.5 times the first one's in all.
+    // That step is at least 500 a second.
+    constexpr double slowest = 500.0 / 60;
     const std::vector<Case> cases{
         {{{320, 420}, {320, 440}}, {320, 440}, 20, 130},
         {{{320, 420}, {320, 393}}, {320, 393}, -27, -175.5},
-        {{{320, 420}, {320, 425}}, {320, 425}, 500.0 / 60, 6.5 * 500 / 60},
+        {{{320, 420}, {320, 425}}, {320, 425}, slowest, 6.5 * slowest},
+        {{{320, 404}}, {320, 404}, slowest, 6.5 * slowest},
         {{{320, 420}, {330, 420}}, {330, 420}, 0, 0},
-        // The fifth move is left out, and the release does not make up for it.
-        {{{320, 420}, {320, 440}, {320, 460}, {320, 480}, {320, 520}}, {320, 520}, 20, 130},
-        // Lifted outside the map, or after no move that counted.
+        // Lifted 10 further on: 10 more in each frame, and a step of 10 a frame.
+        {{{320, 420}, {320, 440}}, {320, 450}, 20, 12 * 10 + 6.5 * 10},
+        // The fifth move is left out, and its 40 come in each frame, against a step of 20.
+        {{{320, 420}, {320, 440}, {320, 460}, {320, 480}, {320, 520}}, {320, 520}, 20, 12 * 40 - 6.5 * 20},
+        // Lifted outside the map, or after no move.
         {{{320, 420}, {320, 440}}, {-40, 440}, 0, 0},
-        {{{320, 404}}, {320, 404}, 0, 0},
+        {{}, {320, 400}, 0, 0},
     };
     for (const auto& [moves, release, first, glide] : cases) {
-        SCOPED_TRACE(testing::Message() << release.x << ", " << release.y);
+        SCOPED_TRACE(testing::Message() << moves.size() << " moves to " << release.x << ", " << release.y);
         enterCity(1050);
         touch(TouchPhase::began, {320, 400});
         for (const Vector2D move : moves)
@@ -162,25 +167,22 @@ TEST_F(MapScrollerTest, GivesWayAThirdOfTheWindowPastEitherEndAndComesBackThirty
         double end;
         std::vector<double> pulls;
         TouchPhase last;
-        double lastX;
         /// How far past the end it gets.
         double peak;
     };
     enterCity(1001);
-    for (const auto& [end, pulls, last, lastX, peak] :
-         {Case{0, {250, 500}, TouchPhase::ended, 320, overscroll},
-          Case{farEnd, {-250, -550}, TouchPhase::ended, 320, overscroll},
-          Case{0, {150, 300}, TouchPhase::ended, 320, overscroll},
-          Case{0, {30, 60}, TouchPhase::ended, 320, 255},
-          Case{0, {250, 500}, TouchPhase::ended, -40, overscroll},
-          Case{0, {250, 500}, TouchPhase::cancelled, 320, overscroll}}) {
-        SCOPED_TRACE(testing::Message() << end << ", " << pulls.back() << ", " << lastX);
+    for (const auto& [end, pulls, last, peak] :
+         {Case{0, {250, 500}, TouchPhase::ended, overscroll},
+          Case{farEnd, {-250, -550}, TouchPhase::ended, overscroll},
+          Case{0, {150, 300}, TouchPhase::ended, overscroll}, Case{0, {30, 60}, TouchPhase::ended, 255},
+          Case{0, {250, 500}, TouchPhase::cancelled, overscroll}}) {
+        SCOPED_TRACE(testing::Message() << end << ", " << pulls.back());
         map().setInnerPosition(end);
         touch(TouchPhase::began, {320, 560});
         for (const double pull : pulls)
             touch(TouchPhase::moved, {320, 560 + pull});
         std::vector<double> past{std::abs(scrolled() - end)};
-        touch(last, {lastX, 560 + pulls.back()});
+        touch(last, {320, 560 + pulls.back()});
         for (int frame = 0; frame < 30; ++frame) {
             past.push_back(std::abs(scrolled() - end));
             step();
@@ -194,11 +196,22 @@ TEST_F(MapScrollerTest, GivesWayAThirdOfTheWindowPastEitherEndAndComesBackThirty
     }
 
     // A touch is refused while the map comes back.
-    touch(TouchPhase::began, {320, 560});
-    touch(TouchPhase::moved, {320, 1060});
-    touch(TouchPhase::ended, {-40, 1060});
+    drag({320, 560}, {320, 1060}, 2);
+    const double coming = scrolled();
     drag({320, 560}, {320, 1060}, 3);
-    EXPECT_NEAR(scrolled(), overscroll - 6 * 30, 0.01);
+    EXPECT_NEAR(scrolled(), coming - 5 * 30, 0.01);
+}
+
+TEST_F(MapScrollerTest, AFingerLiftedOutsideTheMapLeavesItPastItsEndUntilTheNextTouch) {
+    enterCity(1001);
+    touch(TouchPhase::began, {320, 560});
+    touch(TouchPhase::moved, {320, 810});
+    touch(TouchPhase::ended, {-40, 810});
+    run(1);
+    EXPECT_EQ(scrolled(), 250);
+    tap({320, 600});
+    run(1);
+    EXPECT_EQ(scrolled(), 0);
 }
 
 TEST_F(MapScrollerTest, ADragFromAButtonScrollsAndAShakyTapStillTaps) {
@@ -210,11 +223,12 @@ TEST_F(MapScrollerTest, ADragFromAButtonScrollsAndAShakyTapStillTaps) {
     EXPECT_GT(scrolled(), start);
     EXPECT_FALSE(isOpen(Dialog::Embattle));
 
+    // The map follows the shake and glides on at its slowest.
     const double rest = scrolled();
     button = level(1049).worldPosition();
     drag(button, button + Vector2D{2, 3}, 2);
     run(0.5);
-    EXPECT_EQ(scrolled(), rest);
+    EXPECT_NEAR(scrolled() - rest, 3 + 6.5 * 500 / 60, 1e-6);
     EXPECT_TRUE(isOpen(Dialog::Embattle));
 }
 

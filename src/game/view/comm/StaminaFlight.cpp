@@ -18,9 +18,7 @@ bool hasStaminaFor(int cost) {
     return false;
 }
 
-void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
-    flight.from = {47, stageHeight() - 58};
-    flight.to = icon.worldPosition();
+void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
     flight.riseHeight = 5;
     const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid)] {
         if (icon)
@@ -28,6 +26,12 @@ void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback 
                                      scaleTo(settleSeconds, 0.5), call(onPaid)));
     };
     FlyToModel(sceneManager().currentScene()).flyDropModel(Picture::RES_POWER_IOCN_PNG, flight, throb);
+}
+
+void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
+    flight.from = {47, stageHeight() - 58};
+    flight.to = icon.worldPosition();
+    flyStamina(icon, flight, settleSeconds, std::move(onPaid));
 }
 
 } // namespace quillmora

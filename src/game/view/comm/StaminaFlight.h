@@ -7,8 +7,11 @@ namespace quillmora {
 /// False, with the stamina store opened, when the player has less stamina than the battle costs.
 [[nodiscard]] bool hasStaminaFor(int cost);
 
-/// Shows the price of a battle being paid: a bolt flies from the stamina bar to the icon, which rests
-/// at scale 0.5 and throbs once. Nothing is spent, and `onPaid` is not called if the icon goes first.
+/// Shows the price of a battle being paid: a bolt flies as `flight` says, and then the icon, which
+/// rests at scale 0.5, throbs once. Nothing is spent, and `onPaid` is not called if the icon goes first.
+void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid);
+
+/// The same, with the bolt flying from the stamina bar to the icon.
 void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid);
 
 } // namespace quillmora

@@ -19,9 +19,13 @@
 #include "game/view/comm/StaminaFlight.h"
 #include "game/view/embattle/HeroColumn.h"
 #include "platform/action/Actions.h"
+#include "platform/core/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sdk/QorvSdkData.h"
+
+#include <cmath>
+#include <utility>
 
 namespace quillmora {
 
@@ -54,7 +58,6 @@ void EmbattleDialog::createItemPage(Node& page) const {
     const bool isJustOpened = tollgate.id == curPoint && global().OPEN_LOCK_ID != 0;
     if (!isLocked() && !isJustOpened)
         picture.setColor({255, 255, 255});
-    page.child("locked").setVisible(isLocked());
 
     Node& goals = page.child("Node_golas").setVisible(!isLocked());
     showGoalSlots(goals, goalsOf(tollgate));
@@ -68,13 +71,109 @@ void EmbattleDialog::initPetPageView() {
     for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type) {
         const HeroColumn::Arrows arrows{.above = child(fmt::format("Node_page/page_last_{}", type)),
                                         .below = child(fmt::format("Node_page/page_next_{}", type))};
-        auto& column =
-            child(fmt::format("window_{}", type))
-                .add<HeroColumn>(type, arrows, [this](const OwnedRole& hero) { setRoleDes(hero); });
-        column.setName("column");
-        if (column.count() > 1)
-            child("dragHint").setVisible(true);
+        columns[type] = &child(fmt::format("window_{}", type)).add<HeroColumn>(type, arrows);
+        columns[type]->setName("column");
     }
+    setDragLayerItem();
+}
+
+void EmbattleDialog::setDragLayerItem() {
+    // Claims every touch without keeping it from the buttons and the level's page.
+    setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); },
+                      .moved = [this](const Touch& touch) { onTouchMoved(touch.location); },
+                      .ended = [this](const Touch&) { onTouchEnded(); },
+                      .cancelled = [this](const Touch&) { onTouchEnded(); },
+                      .swallows = false});
+}
+
+int EmbattleDialog::getTouchType(Vector2D point) {
+    constexpr double bandWidth = Config::DATA_EMBATTLE_PET_WIDTH;
+    if (point.y <= 290 || point.y >= 610)
+        return 0;
+    for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type) {
+        const double left = 160 + offSetX() + bandWidth * (type - 1);
+        if (point.x > left && point.x < left + bandWidth)
+            return type;
+    }
+    return 0;
+}
+
+int EmbattleDialog::getBeganIdnex() const {
+    for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type)
+        if (touches[type].isBegan)
+            return type;
+    return 0;
+}
+
+bool EmbattleDialog::onTouchBegan(Vector2D point) {
+    const int type = getTouchType(point);
+    // One that is still coming to rest is left to finish.
+    if (type == 0 || columns[type]->isSnapping())
+        return true;
+    touches.fill({});
+    touches[type] = {.oldY = point.y, .isBegan = true};
+    HeroColumn& column = *columns[type];
+    column.rattleLock();
+    if (const OwnedRole* hero = column.heroAt(static_cast<int>(std::floor(column.getScollIndex() + 0.5)))) {
+        setRoleDes(*hero);
+        currentItemLayer = &column;
+        startEnterFrame();
+    }
+    return true;
+}
+
+void EmbattleDialog::onTouchMoved(Vector2D point) {
+    constexpr double dragStep = 6;
+    const int type = getBeganIdnex();
+    if (type == 0 || columns[type]->count() == 0)
+        return;
+    const double gap = point.y - std::exchange(touches[type].oldY, point.y);
+    if (gap == 0)
+        return;
+    dir = gap > 0 ? Direction::up : Direction::down;
+    // A mouse may report a dozen moves in one frame, and a finger one.
+    if (std::exchange(lastStepTime, scheduler().now()) == scheduler().now())
+        return;
+    columns[type]->moveBy(std::copysign(dragStep, gap));
+}
+
+void EmbattleDialog::onTouchEnded() {
+    const int type = getBeganIdnex();
+    if (type == 0 || columns[type]->count() == 0)
+        return;
+    touches[type].isBegan = false;
+    if (dir == Direction::none)
+        return;
+    HeroColumn& column = *columns[type];
+    const double index = column.getScollIndex();
+    const double row = dir == Direction::down ? std::ceil(index) : std::floor(index);
+    const int target = row <= 1 ? 1 : std::min(static_cast<int>(row), column.count());
+    column.scollItemHandler(target, [this, &column, target] { saveRoleEmbattle(column, target); });
+}
+
+void EmbattleDialog::saveRoleEmbattle(HeroColumn& column, int row) {
+    dir = Direction::none;
+    stopEnterFrame();
+    if (!column.saveRoleEmbattle(row))
+        return;
+    setRoleDes(*column.heroAt(row));
+    audio().playSound(Sound::SOUND_UI_READY_CHOSE);
+}
+
+void EmbattleDialog::startEnterFrame() {
+    if (std::exchange(isEnterFrameRunning, true))
+        return;
+    schedulerUpdate([this] {
+        if (currentItemLayer)
+            currentItemLayer->updateSkillIconAlpha();
+    });
+}
+
+void EmbattleDialog::stopEnterFrame() {
+    isEnterFrameRunning = false;
+    unschedulerUpdate();
+    if (currentItemLayer)
+        currentItemLayer->stopEnterFrame();
 }
 
 void EmbattleDialog::setRoleDes(const OwnedRole& hero) {
@@ -106,11 +205,21 @@ void EmbattleDialog::starBattle() {
     start.child<Button>("Button_1").setTouchEnabled(false);
     child<Button>("closeButton").setButtonEnabled(false);
 
-    flyStaminaTo(start.child("Image_2"), {.scale = 0.5, .endScale = 0.4, .moveTime = 0.8}, 0.15, [this] {
-        closeBannerAd();
-        // A second level, tapped just before this dialog covered it, would lend the battle its tutorial.
-        global().selChapterId = tollgate.id;
-        sceneManager().changeScene(Scene::Battle, {tollgate.id});
+    const DropFlight flight{.from = {50, stageHeight() - 60},
+                            .to = {offSetX() + 290, 135},
+                            .scale = 0.5,
+                            .endScale = 0.4,
+                            .moveTime = 0.8};
+    flyStamina(start.child("Image_2"), flight, 0.15, [this] {
+        performWithDelay(
+            [this] {
+                closeBannerAd();
+                // A second level, tapped just before this dialog covered it, would lend the battle its
+                // tutorial.
+                global().selChapterId = tollgate.id;
+                sceneManager().changeScene(Scene::Battle, {tollgate.id});
+            },
+            0.01);
     });
 }
 

@@ -6,7 +6,7 @@
 namespace quillmora {
 
 /// A reel of the owned heroes of one type, stacked upwards. Whoever comes to rest in the middle fights.
-/// The node is the window that takes the drag; its parent clips it.
+/// The node is the window; its parent clips it. The dialog moves it.
 class HeroColumn final : public Node {
 public:
     /// Each is shown while there is a hero on its side of the fighter.
@@ -14,38 +14,40 @@ public:
         Node& above;
         Node& below;
     };
-    using HeroHandler = std::function<void(const OwnedRole&)>;
 
-    /// `describe` hears of the hero that is touched or chosen.
-    HeroColumn(int type, Arrows arrows, HeroHandler describe);
+    HeroColumn(int type, Arrows arrows);
 
     int count() const { return static_cast<int>(heroes.size()); }
-
-private:
-    enum class Direction { none, up, down };
-
-    void addRow(int row);
-    void addLock();
-    bool grab(Vector2D point);
-    void drag(double rise);
-    void release();
-    void scollItemHandler(int row);
-    void saveRoleEmbattle(int row);
-    void setVisiblePage();
-    void updateSkillIconAlpha(double faintest = 0);
+    /// From 1; none outside the reel.
+    const OwnedRole* heroAt(int row) const;
     /// The row in the middle of the window, from 1; between two rows it has a fraction.
     double getScollIndex() const;
+    bool isSnapping() const;
+
+    /// The lock of a type without heroes shakes.
+    void rattleLock();
+    void moveBy(double rise);
+    /// Eases the reel back onto the row, then calls back.
+    void scollItemHandler(int row, Callback onDone);
+    /// Puts the hero of the row into the team, unless it is there already; false then.
+    bool saveRoleEmbattle(int row);
+
+    /// As the reel stands now: the nearer the middle, the brighter.
+    void updateSkillIconAlpha();
+    /// The same, but the faint ones go out, and all of them fade to it.
+    void stopEnterFrame();
+
+private:
+    void addRow(int row);
+    void addLock();
+    double skillIconAlpha(int row) const;
+    void setVisiblePage();
 
     std::vector<OwnedRole> heroes;
     Arrows arrows;
-    HeroHandler describe;
     Node& reel;
     /// 0 when none of them is in the team.
     int embattledRow = 0;
-    /// Of the last step of the drag.
-    Direction dir = Direction::none;
-    /// On the scheduler's clock.
-    double lastStepTime = -1;
 };
 
 } // namespace quillmora

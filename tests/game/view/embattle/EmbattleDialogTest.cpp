@@ -7,7 +7,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/TouchDispatcher.h"
 #include "platform/ui/Text.h"
+
 #include "support/GameTest.h"
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace quillmora {
 namespace {
@@ -19,17 +23,18 @@ class EmbattleDialogTest : public GameTest {
 protected:
     EmbattleDialogTest() : GameTest({.width = 852}) { save(Config::POINT, 1004); }
 
-    /// The ids of the three purple heroes, now owned, from the bottom row up.
-    static std::vector<int> ownPurpleHeroes() {
+    /// The ids of the three heroes of the type, now owned, from the bottom row up.
+    static std::vector<int> ownHeroes(int type) {
         std::vector<int> ids;
         for (const RoleRow& row : roleData())
-            if (row.type == purple && row.level == 1 && roleDataManager().addRole(row.id))
+            if (row.type == type && row.level == 1 && roleDataManager().addRole(row.id))
                 ids.push_back(row.id);
         return ids;
     }
+    static std::vector<int> ownPurpleHeroes() { return ownHeroes(purple); }
     static Node& reel(int type) { return dialog().child(fmt::format("window_{}/column/reel", type)); }
     static bool shows(std::string_view path) { return dialog().child(path).isShowing(); }
-    static int fighter() { return roleDataManager().getEmbattled(purple)->id; }
+    static int fighter(int type = purple) { return roleDataManager().getEmbattled(type)->id; }
 
     /// Each number is one move of the finger, upwards; then it lifts and the column settles.
     void pull(int type, const std::vector<double>& rises) {
@@ -104,6 +109,28 @@ TEST_F(EmbattleDialogTest, ExactlyEnoughStaminaStartsOnceAndCannotBeCalledOff) {
     EXPECT_EQ(saved(Config::POWER), cost);
 }
 
+TEST_F(EmbattleDialogTest, TheBoltFliesFromTheStaminaBarToTheButtonsIcon) {
+    open(Dialog::Embattle, {1003});
+    const Vector2D end{offSetX() + 290, 135};
+    EXPECT_EQ(dialog().child("Node_btn/Image_2").worldPosition(), end);
+
+    press("Node_btn/Button_1");
+    const Weak<Node> bolt(*scene().eLayer.getChildren().back());
+    EXPECT_NEAR(bolt->getPosition().x, 50, 0.01);
+    EXPECT_NEAR(bolt->getPosition().y, stageHeight() - 60, 5);
+    // It is removed on arrival, so its last step is seen heading for the end and not yet there.
+    Vector2D before;
+    Vector2D last;
+    while (bolt) {
+        before = std::exchange(last, bolt->getPosition());
+        step();
+    }
+    const Vector2D lastStep = last - before;
+    const Vector2D rest = end - last;
+    EXPECT_NEAR(std::atan2(rest.y, rest.x), std::atan2(lastStep.y, lastStep.x), 0.02);
+    EXPECT_LT(rest.getLength(), lastStep.getLength() * 1.5);
+}
+
 TEST_F(EmbattleDialogTest, TheLevelThatStartsIsTheChosenOneWhateverWasTappedLast) {
     open(Dialog::Embattle, {1003});
     global().selChapterId = 1004;
@@ -148,8 +175,9 @@ TEST_F(EmbattleDialogTest, AReleaseGoesToTheNextRowInTheDirectionOfTheLastMove) 
         EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_UI_READY_CHOSE), row != std::exchange(rowBefore, row));
         EXPECT_EQ(shows("Node_page/page_last_1"), row < 3);
         EXPECT_EQ(shows("Node_page/page_next_1"), row > 1);
-        for (int item = 1; item <= 3; ++item)
-            EXPECT_EQ(reel(purple).child(fmt::format("item_{}/skill", item)).getOpacity(),
+        // A tap leaves the pieces following the column until it next comes to rest.
+        for (int item = 1; item <= 3 && !rises.empty(); ++item)
+            EXPECT_EQ(reel(purple).child(fmt::format("item_{}/rolePhoto/skill", item)).getOpacity(),
                       item == row ? 231 : 0);
     }
 }
@@ -185,6 +213,35 @@ TEST_F(EmbattleDialogTest, TheChosenHeroIsDescribedAndStillStandsInTheWindowAfte
     EXPECT_EQ(fighter(), second.id);
     EXPECT_NEAR(reel(purple).child("item_2").worldBounds().center().y,
                 dialog().child("window_1").worldBounds().center().y, 0.01);
+}
+
+TEST_F(EmbattleDialogTest, TheColumnsTakeTheirTouchesInBandsOfTheirOwn) {
+    const int blue = 5;
+    const std::vector<int> purples = ownPurpleHeroes();
+    const std::vector<int> reds = ownHeroes(red);
+    const std::vector<int> blues = ownHeroes(blue);
+    open(Dialog::Embattle, {1004});
+    // The bands are 100 wide side by side, and the columns 107 apart.
+    const struct {
+        const char* name;
+        Vector2D point;
+        std::array<int, 3> rows;
+    } cases[] = {{"below the first column's window", {165, 300}, {2, 1, 1}},
+                 {"on the first column's right edge", {262, 500}, {2, 2, 1}},
+                 {"above the bands", {220, 615}, {2, 2, 1}},
+                 {"on the last column's right edge", {665, 500}, {2, 2, 1}},
+                 {"in the last band", {655, 500}, {2, 2, 2}}};
+    for (const auto& [name, point, rows] : cases) {
+        SCOPED_TRACE(name);
+        const Vector2D finger = point + Vector2D{offSetX(), 0};
+        touch(TouchPhase::began, finger);
+        touch(TouchPhase::moved, finger - Vector2D{0, 1});
+        touch(TouchPhase::ended, finger - Vector2D{0, 1});
+        run(0.4);
+        EXPECT_EQ(fighter(purple), purples.at(rows[0] - 1));
+        EXPECT_EQ(fighter(red), reds.at(rows[1] - 1));
+        EXPECT_EQ(fighter(blue), blues.at(rows[2] - 1));
+    }
 }
 
 TEST_F(EmbattleDialogTest, AColumnWithoutHeroesOnlyRattlesItsLock) {

@@ -13,7 +13,8 @@ public:
 
     /// The row of its level; the first one while it is not owned.
     int heroId() const { return id; }
-    void showOwned(const RoleRow& hero);
+    /// `onGrowthClosed` is heard when the growth dialog that the slot opens is closed by its button.
+    void showOwned(const RoleRow& hero, Callback onGrowthClosed = {});
     void markUpgradable(bool isUpgradable) { child("Node_1/Image_3").setVisible(isUpgradable); }
 
 private:
@@ -21,7 +22,6 @@ private:
     void setButton(const std::string& title, Rgba titleColor, int frameType);
 
     int id = 0;
-    Callback onGrowthClosed;
 };
 
 } // namespace quillmora

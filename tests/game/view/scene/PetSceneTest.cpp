@@ -1,5 +1,6 @@
 #include "game/const/Color.h"
 #include "game/const/Sound.h"
+#include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/util/LabelStyle.h"
 #include "game/view/comm/Role.h"
@@ -30,8 +31,12 @@ protected:
     }
     static Node& tab(int type) { return scene().uiLayer.child(fmt::format("menu/tab_{}", type)); }
     static std::string badge(int type) {
-        const Text& label = tab(type).child<Text>("sprite/label");
-        return label.isShowing() ? label.getString() : "";
+        // Both looks of a tab wear the badge.
+        const Text& label = tab(type).child<Text>("normal/sprite/label");
+        const Text& selected = tab(type).child<Text>("selected/sprite/label");
+        EXPECT_EQ(label.getParent()->isVisible(), selected.getParent()->isVisible());
+        EXPECT_EQ(label.getString(), selected.getString());
+        return label.getParent()->isVisible() ? label.getString() : "";
     }
     static std::string counter(const char* path) { return scene().uiLayer.child<Text>(path).getString(); }
     static bool owns(int id) { return roleDataManager().hasCacheRoleDataByID(id); }
@@ -52,11 +57,11 @@ protected:
 TEST_F(PetSceneTest, OpensOnTheFirstTypeWithAHeroAndTurnsByTabOrSwipe) {
     const auto expectPage = [this](int type, int cameFrom) {
         run(1.5);
-        EXPECT_NEAR(slot(type, 3, "role").worldPosition().x, 320, 1);
+        EXPECT_NEAR(slot(type, 3, "role").worldPosition().x, stageWidth() / 2 - 165, 1);
         EXPECT_EQ(scene().bgLayer.child("layerColor/imgBg1").getColor(), Color::BgColor2(type));
         EXPECT_EQ(scene().bgLayer.child("layerColor/imgBg2").getColor(), Color::BgColor2(cameFrom));
         for (int other = 1; other <= 5; ++other)
-            EXPECT_EQ(tab(other).child("Mask_1").isVisible(), other != type) << other;
+            EXPECT_EQ(tab(other).child("selected").isVisible(), other == type) << other;
     };
     enterWith({1181, 1241});
     expectPage(4, 3);
@@ -67,6 +72,22 @@ TEST_F(PetSceneTest, OpensOnTheFirstTypeWithAHeroAndTurnsByTabOrSwipe) {
     expectPage(2, 1);
     EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_UI_HERO_SLIDE), 2);
     EXPECT_EQ(dialogManager().topDialog(), nullptr);
+}
+
+TEST_F(PetSceneTest, TheSlotsAndTabsStandOnTheirPoints) {
+    enterWith({});
+    const Vector2D slots[] = {
+        {stageWidth() / 2 - 165, 670}, {stageWidth() / 2 + 165, 670}, {stageWidth() / 2 - 165, 330}};
+    for (int pos = 1; pos <= 3; ++pos)
+        EXPECT_EQ(scene().gLayer.child(fmt::format("pageView/page_1/item_{}", pos)).worldPosition(),
+                  slots[pos - 1])
+            << pos;
+    for (int type = 1; type <= 5; ++type) {
+        const Node& item = tab(type).child("normal");
+        EXPECT_EQ(item.worldBounds(), (Rect{{(type - 1) * 90 + 190 + offSetX() - 40, 105}, {80, 80}}))
+            << type;
+        EXPECT_EQ(item.child<Sprite>("sprite").getPictureName(), "ui/ui_bottom_steps01.png");
+    }
 }
 
 TEST_F(PetSceneTest, TheTutorialsMarkersLieOnTheirButtons) {
@@ -214,6 +235,9 @@ TEST_F(PetSceneTest, ABoughtHeroStepsOutOfItsSilhouette) {
     EXPECT_EQ(badge(1), "1");
     pressSlot(1, 1, "role");
     EXPECT_EQ(textAt("Text_5"), "The range of 1X1 to purple");
+    press("closeButton");
+    pressSlot(1, 1);
+    EXPECT_TRUE(isOpen(Dialog::drowth));
     restart();
     EXPECT_TRUE(owns(1001));
     EXPECT_EQ(saved(Config::DIAMOND), 0);

@@ -1,5 +1,6 @@
 #include "game/util/Functions.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 
@@ -9,6 +10,10 @@ int random_range(int min, int max) {
     if (max < min)
         throw Error("no number lies from {} to {}", min, max);
     return min + randomGenerator().between(1'000, 100'000) % (max - min + 1);
+}
+
+void randomseedFromClock() {
+    randomGenerator() = Random(static_cast<std::uint64_t>(wallClock()));
 }
 
 std::string getTimeString(Timestamp seconds) {

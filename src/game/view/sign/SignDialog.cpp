@@ -1,8 +1,10 @@
 #include "game/view/sign/SignDialog.h"
 
+#include "game/const/Config.h"
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/manager/SignIn.h"
+#include "game/manager/TipsManager.h"
 #include "game/util/LabelStyle.h"
 #include "game/view/comm/Banner.h"
 #include "game/view/comm/Rewards.h"
@@ -18,11 +20,19 @@ namespace {
 constexpr std::string_view tick = "Image_g";
 constexpr double secondsBetweenTips = 0.3;
 constexpr double secondsUntilTickReturns = 2.2;
+constexpr Rgba checkedTint{117, 117, 117};
+constexpr int checkedOpacity = 64;
+
+/// What a day of the week can give; a row of other goods gives nothing.
+bool isSignGoods(int goodsId) {
+    constexpr std::array goods{Config::DIANMOND_ID1, Config::KEY_ID, Config::YELLOW_ID1, Config::BULE_ID1};
+    return std::ranges::count(goods, goodsId) > 0;
+}
 
 } // namespace
 
 void SignDialog::onEnter() {
-    Color::setLableShadow(child<Text>("Text_day"));
+    Color::setLableShadows(*this, {"Text_title", "Text_day"});
     onClick(child<Button>("Button_1"), [this] { signHandler(); });
     for (const SignRow& row : signData())
         showDay(row);
@@ -46,11 +56,9 @@ void SignDialog::showState(std::string_view gap) {
         .setString(days == 0 ? Language::Game_do_Sign.text()
                              : fmt::format("{1}{0}{2}{0}{3}", gap, Language::Game_Checked_Sign, days,
                                            Language::Game_Day));
-    child<Button>("Button_1")
-        .setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign)
-        .setButtonEnabled(isDue);
-    for (const SignRow& row : signData())
-        child(fmt::format("Card_{}/today", row.day)).setVisible(isDue && row.day == days + 1);
+    Button& button = child<Button>("Button_1");
+    button.setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign).setTouchEnabled(isDue);
+    button.setColor(isDue ? Rgba{} : checkedTint).setOpacity(isDue ? 255 : checkedOpacity);
 }
 
 void SignDialog::signHandler() {
@@ -66,8 +74,10 @@ void SignDialog::onExit() {
 }
 
 void SignDialog::saveData(const SignRow& row, bool isSign) {
-    grantRewardQuietly({row.type, row.num}, "签到获得");
-    untold.push_back({row.type, row.num});
+    if (isSignGoods(row.type)) {
+        grantRewardQuietly({row.type, row.num}, "签到获得");
+        untold.push_back({row.type, row.num});
+    }
     dayPart(tick, row.day)
         .setScale(0.05)
         .setVisible(true)
@@ -80,8 +90,12 @@ void SignDialog::updateData(const SignRow& row, bool isSign) {
     const Reward reward{row.type, row.num};
     if (const auto found = std::ranges::find(untold, reward); found != untold.end())
         untold.erase(found);
-    tellCounters(reward);
-    announceReward(reward, "");
+    if (isSignGoods(row.type)) {
+        tellCounters(reward);
+        announceReward(reward, "");
+    } else {
+        TipsManager::ShowText("", rewardTipSize);
+    }
     Node& mark = dayPart(tick, row.day).setVisible(isSign);
     if (row.day == signIn::daysSigned())
         mark.runAction(sequence(delay(secondsUntilTickReturns), show()));

@@ -1,6 +1,11 @@
 #include "game/const/Event.h"
+#include "game/manager/Inventory.h"
 #include "game/manager/SignIn.h"
+#include "game/util/LabelStyle.h"
 #include "platform/core/Scheduler.h"
+#include "platform/storage/DataModule.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
 #include "support/GameTest.h"
 #include <cstdlib>
 #include <ctime>
@@ -78,6 +83,15 @@ protected:
         return std::exchange(heard, {});
     }
 
+    /// Whether the sign button is dimmed as a checked day leaves it, and cannot be pressed.
+    static bool isChecked() {
+        const auto& button = dialog().child<Button>("Button_1");
+        EXPECT_TRUE(button.isBright()) << "dimmed, not greyed";
+        const bool dimmed = button.getColor() == Rgba{117, 117, 117} && button.getOpacity() == 64;
+        EXPECT_EQ(dimmed, !button.isTouchEnabled());
+        return dimmed;
+    }
+
     void signAndLeave() {
         open(Dialog::sign);
         press("Button_1");
@@ -99,10 +113,12 @@ TEST_F(SignDialogTest, ADayPaysOnceHoweverOftenItIsTapped) {
     open(Dialog::sign);
     EXPECT_EQ(textAt("Text_day"), "Oh, you do not sign!");
     EXPECT_EQ(textAt("Button_1"), "Register");
+    EXPECT_FALSE(isChecked());
     press("Button_1");
     press("Button_1");
     run(0.5);
     EXPECT_EQ(textAt("Text_day"), "Checked1Day");
+    EXPECT_TRUE(isChecked());
     EXPECT_EQ(tips(), std::vector<std::string>{"Congratulations, you get1000Yellow Rune"});
 
     restartAfterKill();
@@ -111,8 +127,60 @@ TEST_F(SignDialogTest, ADayPaysOnceHoweverOftenItIsTapped) {
     press("Button_1");
     EXPECT_EQ(textAt("Text_day"), "Checked 1 Day");
     EXPECT_EQ(textAt("Button_1"), "Checked");
+    EXPECT_TRUE(isChecked());
     EXPECT_EQ(tickedDays(), "1");
     EXPECT_EQ(wealth(), (Wealth{1000, 0, 0}));
+}
+
+TEST_F(SignDialogTest, ADayOfGoodsThatNoSignGivesPaysNothingAndTellsNothing) {
+    const std::string module = "game.data.SignData";
+    ASSERT_TRUE(writeFile(writablePath() + "src/" + dataModuleFile(module), R"(
+        local days = {}
+        for day = 1, 7 do days[day] = { day = day, type = 65, num = 5 } end
+        days[2].type = 7
+        return days)"));
+    restart();
+    enterBlankScene();
+    const int brushes = inventory::itemCount(Config::TOOL_BRUSH);
+    open(Dialog::sign);
+    hearCounters();
+    press("Button_1");
+    watch(0.5);
+    EXPECT_EQ(takeHeard(), std::vector<std::string>{"0.5 "});
+    EXPECT_EQ(inventory::itemCount(Config::TOOL_BRUSH), brushes);
+    EXPECT_EQ(tickedDays(), "1");
+
+    press("closeButton");
+    skipTime(day);
+    open(Dialog::sign);
+    press("Button_1");
+    EXPECT_EQ(saved(Config::KEY), 5);
+}
+
+TEST_F(SignDialogTest, EveryLabelOfEitherDialogWearsTheCommonLook) {
+    for (const auto& which : {Dialog::sign, Dialog::signs}) {
+        SCOPED_TRACE(which.path);
+        open(which);
+        run(1);
+        std::vector<Label*> labels;
+        // A button's title is the button's own.
+        const std::function<void(Node&)> gather = [&labels, &gather](Node& node) {
+            if (dynamic_cast<Button*>(&node))
+                return;
+            if (auto* label = dynamic_cast<Label*>(&node); label && label->isVisible())
+                labels.push_back(label);
+            for (Node* child : node.getChildren())
+                gather(*child);
+        };
+        gather(dialog());
+        EXPECT_GE(labels.size(), 16);
+        for (Label* label : labels) {
+            const Bitmap before = render();
+            Color::setLableShadow(*label);
+            EXPECT_EQ(render().pixels, before.pixels) << label->getName();
+        }
+        press("closeButton");
+    }
 }
 
 TEST_F(SignDialogTest, ACounterHearsOfARewardWithItsTipOnceItsTickHasPopped) {

@@ -11,7 +11,6 @@
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "platform/action/Actions.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
 namespace quillmora {
@@ -34,6 +33,11 @@ bool canClaim() {
     return !areAllClaimed() && stars().count >= nextMilestone().starNum;
 }
 
+void enable(Button& button, bool isEnabled) {
+    constexpr Rgba unclaimable{117, 117, 117};
+    button.setTouchEnabled(isEnabled).setColor(isEnabled ? Rgba{} : unclaimable);
+}
+
 } // namespace
 
 void StarExDialog::onEnter() {
@@ -47,12 +51,11 @@ void StarExDialog::onEnter() {
 
 void StarExDialog::showMilestone() {
     const StarRow& milestone = nextMilestone();
-    child<Sprite>("Sprite_1").displayFrame(goodsData().at(milestone.goodsID).frame());
+    if (!areAllClaimed())
+        child<Sprite>("Sprite_1").displayFrame(goodsData().at(milestone.goodsID).frame());
     child<Text>("Text_goods").setString(fmt::format("x {}", milestone.goodsNum));
     child<Text>("Text_goodsNum").setString(fmt::format("{} / {}", stars().count, milestone.starNum));
-    child<LoadingBar>("bar").setPercent(100.0 * stars().count / milestone.starNum);
-    child("allClaimed").setVisible(areAllClaimed());
-    child<Button>("Button_ok").setButtonEnabled(canClaim());
+    enable(child<Button>("Button_ok"), canClaim());
 }
 
 void StarExDialog::claim() {

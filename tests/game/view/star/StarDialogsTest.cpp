@@ -1,4 +1,5 @@
 #include "game/manager/Global.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -54,12 +55,16 @@ TEST_F(StarDialogsTest, AllMilestonesPayOnceEachThoughTappedDuringTheirAnimation
     EXPECT_EQ(saved(Config::Storage), (ItemCounts{{64, 15}, {65, 15}}));
 }
 
-TEST_F(StarDialogsTest, MoreClaimsThanMilestonesShowTheLastOneAsClaimed) {
+TEST_F(StarDialogsTest, WithEveryMilestoneClaimedTheLastOnesFiguresStandBesideTheDialogsOwnPicture) {
     for (const int claimed : {30, std::numeric_limits<int>::max()}) {
         save(Config::Star, {.starID = claimed, .count = 300});
         open(Dialog::star);
         EXPECT_EQ(textAt("Text_goodsNum"), "300 / 300");
-        EXPECT_TRUE(dialog().child("allClaimed").isVisible());
+        EXPECT_EQ(textAt("Text_goods"), "x 500");
+        EXPECT_EQ(dialog().child<Sprite>("Sprite_1").getPictureName(), "ui/rewards/star_chest.png");
+        const auto& button = dialog().child<Button>("Button_ok");
+        EXPECT_FALSE(button.isTouchEnabled());
+        EXPECT_EQ(button.getColor(), (Rgba{117, 117, 117}));
         press("closeButton");
     }
 }

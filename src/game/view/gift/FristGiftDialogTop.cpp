@@ -49,7 +49,6 @@ void FristGiftDialogTop::onEnter() {
         hideCountdown();
         isInTime = true;
     }
-    child<Text>("heroName").setString(roleData().at(giftHero).name);
     auto& button = child<Button>("Button_1");
     onClick(button, [this] { claim(); });
     button.setTitleText(isClaimable ? Language::Receive_Gifts : Language::Game_StoredValue)

@@ -37,6 +37,10 @@ void SettingDialog::onEnter() {
 }
 
 void SettingDialog::wireNickname() {
+    const Node& frame = child("Image_2");
+    nameBox()
+        .setContentSize(frame.getContentSize())
+        .setPosition(nameBox().getParent()->convertToNodeSpace(frame.worldPosition()));
     auto& suggestion = child<Text>("Text_name");
     nameBox().setText(suggestion.getString()).setEditHandler([this](EditEvent) {
         showNaming(Naming::editing);
@@ -66,7 +70,6 @@ void SettingDialog::answerConfirmationBox() {
 void SettingDialog::showNaming(Naming naming) {
     child("Button_motify").setVisible(naming == Naming::offered);
     child("Button_sure").setVisible(naming == Naming::editing);
-    child("settled").setVisible(naming == Naming::settled);
 }
 
 void SettingDialog::showNickname(const std::string& nickname) {

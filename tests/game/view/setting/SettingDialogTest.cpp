@@ -42,6 +42,9 @@ TEST_F(SettingDialogTest, TheSwitchesOfBothDialogsSurviveARestart) {
 TEST_F(SettingDialogTest, ANicknameIsCheckedConfirmedAndChosenOnce) {
     open(Dialog::Setting);
     EXPECT_EQ(textAt("Text_2"), "100001");
+    const Node& frame = dialog().child("Image_2");
+    EXPECT_EQ(box().getContentSize(), frame.getContentSize());
+    EXPECT_LT((box().worldPosition() - frame.worldPosition()).getLength(), 1e-6);
     for (const auto& [name, tip] : {std::pair{"", "Nickname is empty, please re-enter"},
                                     {"admin", "Sensitive words, please re-enter"},
                                     {"nil", "Nickname is empty, please re-enter"}}) {

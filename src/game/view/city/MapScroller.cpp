@@ -55,6 +55,7 @@ double MapScroller::dataAnalysis(const Node& layout, double shiftSum, int segmen
     const double offset = (mapCount - 1) * stageHeight() * 4 / 5 - shiftSum -
                           mapIslandPosData().at(segment).mapOffset - firstSegmentDrop;
     segmentButtons = 0;
+    randomseedFromClock();
     copyEarlierFog(segment, offset);
     for (const MapLayerRow& kind : mapLayerData())
         if (kind.level != mapPerspective::button)
@@ -85,7 +86,7 @@ double MapScroller::importKind(const Node& layout, const MapLayerRow& kind, int 
 void MapScroller::collectButtons(Node& island) {
     while (Node* button = island.getChildByName(fmt::format("button_{}", segmentButtons + 1))) {
         ++segmentButtons;
-        buttonCollected.push_back({*button, island, island.getPosition().y});
+        buttonCollected.push_back({*button, island});
         button->setName(fmt::format("newMapBtn{}", buttonCollected.size())).setVisible(false);
         for (const char* part : hiddenButtonParts)
             button->child(part).setVisible(false);
@@ -119,27 +120,41 @@ void MapScroller::endImport() {
 }
 
 void MapScroller::setCurShowPoint(int point) {
-    const int index = std::min(point - Config::FIRST_POINT, static_cast<int>(buttonCollected.size()) - 1);
-    const auto& [button, island, flatY] = buttonCollected.at(index);
-    const auto scrollWithinMap = [this](double y) { setInnerPosition(std::clamp(y, drag.farEnd(), 0.0)); };
+    const int count = static_cast<int>(buttonCollected.size());
+    const int shown = std::min(point - Config::FIRST_POINT + 1, count);
+    const auto islandOf = [this](int number) -> Node& { return buttonCollected.at(number - 1).parten; };
 
-    double clearedY = 0;
-    if (index < levelsAtStart) {
-        updateItemScale();
-        clearedY = island.getPosition().y;
+    // Past the last level the island of the button lies further on than the map goes, and a map
+    // left there would take a touch only along the window's bottom edge. It stops at its far end
+    // instead.
+    const auto withinMap = [this](double y) { return std::clamp(y, drag.farEnd(), 0.0); };
+    double Y = 0;
+    if (shown > levelsAtStart) {
+        // Further on, each second island in turn, until one shows on the screen.
+        double v = 0;
+        for (int j = shown;;) {
+            Node& island = islandOf(j);
+            Y = withinMap(-island.getPosition().y);
+            setInnerPosition(Y);
+            v = island.getPosition().y + Y;
+            j += 2;
+            if (j > count || (v >= 0 && v <= stageHeight()))
+                break;
+        }
+        if (v > stageHeight() / 2 && v - stageHeight() / 4 > stageHeight() * 1.5 / 4) {
+            Y = withinMap(Y - stageHeight() / 4);
+            setInnerPosition(Y);
+        }
     } else {
-        scrollWithinMap(-flatY);
-        if (island.getPosition().y + getInnerPosition() > stageHeight() * 5 / 8)
-            scrollWithinMap(getInnerPosition() - stageHeight() / 4);
-        clearedY = -getInnerPosition();
+        updateItemScale();
+        Y = -islandOf(shown).getPosition().y;
     }
 
+    container.setVisible(true);
     for (ChildInfo& info : childInfo)
-        if (info.kind.level == mapPerspective::fog &&
-            info.node.getPosition().y <= clearedY + scaleHeight() * 2 / 3)
+        if (info.kind.level == mapPerspective::fog && info.node.getPosition().y <= -Y + scaleHeight() * 2 / 3)
             info.isGone = true;
     updateItemScale();
-    container.setVisible(true);
 }
 
 Node& MapScroller::getChildByNameOfAll() {

@@ -13,8 +13,6 @@ public:
         Node& btn;
         /// The island that carries it.
         Node& parten;
-        /// Where that would stand in the container if the map were flat.
-        double flatY = 0;
     };
 
     /// As large as the window.
@@ -29,7 +27,8 @@ public:
 
     /// In the order of the levels.
     const std::vector<CollectedButton>& getAllButton() const { return buttonCollected; }
-    /// Scrolls to the level and clears the fog up to it, for good.
+    /// Scrolls to the island of the level's button, or of the last button for a level beyond them,
+    /// and clears the fog up to it, for good.
     void setCurShowPoint(int point);
     /// For the tutorial: an unseen node over the first level's button as that stands now.
     Node& getChildByNameOfAll();

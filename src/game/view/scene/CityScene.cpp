@@ -74,8 +74,7 @@ void CityScene::layOutMap() {
     int levelId = Config::FIRST_POINT;
     for (const MapScroller::CollectedButton& collected : scroll->getAllButton())
         setUpButton(collected.btn, levelId++);
-    // Only empty islands lie beyond the last level.
-    scroll->setCurShowPoint(std::clamp(curPoint, Config::FIRST_POINT, Config::LAST_POINT));
+    scroll->setCurShowPoint(curPoint);
 }
 
 void CityScene::setUpButton(Node& button, int levelId) {

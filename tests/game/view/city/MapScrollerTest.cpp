@@ -1,3 +1,4 @@
+#include "game/util/Functions.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -29,15 +30,28 @@ protected:
 
 TEST_F(MapScrollerTest, OpensOnTheCurrentLevelClearOfMenusAndFog) {
     const Rect clear{{60, 200}, {520, 560}};
-    for (int point = 1001; point <= 1101; ++point) {
+    for (int point = 1001; point <= 1100; ++point) {
         enterCity(point);
-        const Node& button = level(std::min(point, 1100)).child("Button_1");
+        const Node& button = level(point).child("Button_1");
         const Rect bounds = button.worldBounds();
         EXPECT_TRUE(button.isShowing() && clear.contains(bounds.center())) << point;
         EXPECT_TRUE(scrolled() <= 0 && scrolled() >= farEnd) << point;
         for (const Node* cloud : fog())
             EXPECT_FALSE(cloud->worldBounds().intersects(bounds)) << point;
     }
+}
+
+TEST_F(MapScrollerTest, PastTheLastLevelItOpensAtTheFarEndAndFollowsTheFinger) {
+    enterCity(1101);
+    // The island of the 101st button lies further on than the map goes.
+    EXPECT_EQ(scrolled(), farEnd);
+    EXPECT_TRUE(level(1100).child("Button_1").isShowing());
+    touch(TouchPhase::began, {320, 500});
+    touch(TouchPhase::moved, {320, 450});
+    EXPECT_EQ(scrolled(), farEnd - 50);
+    touch(TouchPhase::ended, {320, 450});
+    run(1);
+    EXPECT_EQ(scrolled(), farEnd);
 }
 
 TEST_F(MapScrollerTest, EveryLevelCanBeDraggedToAndTappedInOrder) {
@@ -61,12 +75,14 @@ TEST_F(MapScrollerTest, EveryLevelCanBeDraggedToAndTappedInOrder) {
 TEST_F(MapScrollerTest, IslandsRecedeInTheirRegionsAndEachBridgeReachesTheOneBefore) {
     constexpr std::array regions{"/meadow/", "/forest/", "/desert/", "/snow/", "/volcano/"};
     enterCity(1001);
-    for (int id = 1002; id <= 1100; ++id) {
+    std::vector<int> islandStarts;
+    for (int id = 1002; id <= 1100; ++id)
+        if (&island(id - 1) != &island(id))
+            islandStarts.push_back(id);
+    for (const int id : islandStarts) {
+        enterCity(id);
         const Node& near = island(id - 1);
         const Node& far = island(id);
-        if (&near == &far)
-            continue;
-        map().setCurShowPoint(id);
         const auto bridges = showing("bridge", far);
         ASSERT_EQ(bridges.size(), 1U) << id;
         const Rect bridge = bridges[0]->worldBounds();
@@ -87,6 +103,20 @@ TEST_F(MapScrollerTest, TheRepeatedSegmentsStayOutOfSight) {
     EXPECT_FALSE(level(1101).isVisible());
     for (const Node* ground : showing("island", island(1101)))
         EXPECT_GT(ground->worldBounds().bottom(), 1100);
+}
+
+TEST_F(MapScrollerTest, EachSegmentSeedsTheGamesGeneratorFromTheClock) {
+    const auto drawAfterEntry = [this](int drawsBefore) {
+        for (int draw = 0; draw < drawsBefore; ++draw)
+            random_range(1, 1'000'000);
+        enterCity(1001);
+        return random_range(1, 1'000'000);
+    };
+    drawAfterEntry(0);
+    const int first = drawAfterEntry(0);
+    EXPECT_EQ(drawAfterEntry(3), first);
+    skipTime(1);
+    EXPECT_NE(drawAfterEntry(0), first);
 }
 
 TEST_F(MapScrollerTest, FogLiesOnlyAheadOfThePlayer) {

@@ -22,21 +22,28 @@ public:
         std::function<void(const Message&)> onData;
     };
 
-    /// While there is a connection it does nothing.
-    void initSocket(std::string newHost, int newPort, Handlers newHandlers);
+    /// Makes the connection, not yet connected, with these handlers. While there is a connection it
+    /// does nothing, and the handlers given are ignored.
+    void initSocket(std::string host, int port, Handlers handlers);
     /// The outcome comes later, as a status.
     void connect();
     void send(const Message& message);
+    /// Forgets the connection, so that the next `initSocket` makes a new one.
     void close();
 
 private:
+    /// A connection from `initSocket` to `close`; the link to the server exists from `connect`.
+    struct Connection {
+        std::string host;
+        int port = 0;
+        Handlers handlers;
+        MessageReader reader{RECVBUFFERSIZE};
+        std::optional<TcpConnection> link;
+    };
+
     void onData(std::string_view bytes);
 
-    std::string host;
-    int port = 0;
-    Handlers handlers;
-    std::optional<TcpConnection> connection;
-    std::optional<MessageReader> reader;
+    std::unique_ptr<Connection> connection;
     Subscription closedReport;
 };
 

@@ -46,6 +46,26 @@ TEST_F(ServerInterfaceTest, RequestsGoOutInTurnAndOnlyTheKindUnderWayIsDropped) 
     EXPECT_EQ(saved(Config::name), "42");
 }
 
+TEST_F(ServerInterfaceTest, ASocketKeepsItsFirstHandlersUntilItCloses) {
+    std::vector<std::string> heard;
+    const auto reportingAs = [&heard](std::string name) {
+        return Socket::Handlers{.onStatus = [&heard, name](Socket::Status status) {
+            heard.push_back(fmt::format("{} {}", name, static_cast<int>(status)));
+        }};
+    };
+    Socket socket;
+    socket.initSocket(serverCode().host, serverCode().port, reportingAs("first"));
+    socket.initSocket(serverCode().host, 1, reportingAs("second"));
+    socket.connect();
+    ASSERT_TRUE(server.runUntil(*this, [&] { return !heard.empty(); }));
+    socket.close();
+    ASSERT_TRUE(server.runUntil(*this, [&] { return heard.size() == 2; }));
+    socket.initSocket(serverCode().host, serverCode().port, reportingAs("third"));
+    socket.connect();
+    ASSERT_TRUE(server.runUntil(*this, [&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 0", "first 2", "third 0"}));
+}
+
 TEST_F(ServerInterfaceTest, EachFailureHasItsCodes) {
     replyWith({{"err", 5}});
     EXPECT_EQ(askAllThatReport(), (Codes{2, 5}));

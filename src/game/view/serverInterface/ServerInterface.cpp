@@ -72,8 +72,10 @@ void ServerInterface::sendMsg() {
     const std::string& account = sharedManager().readData(Config::name);
     if (kind == ACCOUNT)
         return socket.send({code.category, {code.type, "", hostBridge().deviceId(), "hm"}});
-    if (needsAccount(kind) && account == noName)
-        return closeConnect(kind == GETFRIEND ? FriendListResult::refused : RequestResult::noAccount);
+    if (needsAccount(kind) && account == noName) {
+        const OnResult onResult = closeConnect();
+        return report(onResult, kind == GETFRIEND ? FriendListResult::refused : RequestResult::noAccount);
+    }
 
     Message message{code.category, {code.type, account}};
     if (curMsg->payload)
@@ -84,52 +86,61 @@ void ServerInterface::sendMsg() {
 void ServerInterface::callData(const ServerReply& reply) {
     if (reply.err)
         return callDataErr(*reply.err);
-    if (reply.type != codeOf(curMsg->kind).type)
-        return closeConnect();
+    const Kind kind = curMsg->kind;
+    const bool answers = reply.type == codeOf(kind).type;
+    if (answers && kind == ACCOUNT && (reply.userid.value_or("").empty() || reply.userid == noName))
+        throw MalformedMessage("it holds no account id");
+    const OnResult onResult = closeConnect();
+    if (!answers)
+        return;
 
-    switch (curMsg->kind) {
+    switch (kind) {
     case ACCOUNT:
-        if (reply.userid.value_or("").empty() || reply.userid == noName)
-            throw MalformedMessage("it holds no account id");
-        sharedManager().saveData(Config::name, *reply.userid, true);
-        return closeConnect();
+        return sharedManager().saveData(Config::name, *reply.userid, true);
     case GETFRIEND:
         if (reply.friends)
             friendData = *reply.friends;
-        return closeConnect(FriendListResult::received);
+        return report(onResult, FriendListResult::received);
     case WARMADDFRIEND:
-        FriendDataCenter::addNoticePlaceholder();
-        return closeConnect();
+        return FriendDataCenter::addNoticePlaceholder();
     case MOTIFYNAME:
     case ADDFRIEND:
+        return report(onResult, RequestResult::done);
     case SAVEACCOUINTINFO:
-        return closeConnect(RequestResult::done);
+        return;
     }
 }
 
 void ServerInterface::callDataErr(int err) {
-    if (curMsg->kind == GETFRIEND)
-        closeConnect(FriendListResult::refused);
-    else if (curMsg->kind != ADDFRIEND)
-        closeConnect();
-    else if (err == RequestResult::done)
+    if (curMsg->kind == ADDFRIEND && err == RequestResult::done)
         throw MalformedMessage("its error code would read as a success");
-    else
-        closeConnect(err);
+    if (curMsg->kind == GETFRIEND)
+        report(curMsg->onResult, FriendListResult::refused);
+    else if (curMsg->kind == ADDFRIEND)
+        report(curMsg->onResult, err);
+    closeConnect();
 }
 
 void ServerInterface::fail() {
-    closeConnect(curMsg->kind == GETFRIEND ? FriendListResult::noConnection : RequestResult::noConnection);
+    if (curMsg->kind == GETFRIEND)
+        report(curMsg->onResult, FriendListResult::noConnection);
+    else if (needsAccount(curMsg->kind))
+        report(curMsg->onResult, RequestResult::noConnection);
+    closeConnect();
 }
 
-void ServerInterface::closeConnect(std::optional<int> code) {
-    const Request ended = std::move(*curMsg);
+ServerInterface::OnResult ServerInterface::closeConnect() {
+    OnResult onResult = std::move(curMsg->onResult);
     curMsg.reset();
     netstate = CLOSING;
     deadline.cancel();
     socket.close();
-    if (code && ended.onResult && needsAccount(ended.kind))
-        ended.onResult(*code);
+    return onResult;
+}
+
+void ServerInterface::report(const OnResult& onResult, int code) {
+    if (onResult)
+        onResult(code);
 }
 
 ServerInterface& serverinterface() {

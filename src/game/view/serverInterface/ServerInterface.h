@@ -63,9 +63,11 @@ private:
     void sendMsg();
     void callData(const ServerReply& reply);
     void callDataErr(int err);
+    /// The callback runs before the close, as after an error reply.
     void fail();
-    /// Closes the connection, then tells the requester the code if there is one.
-    void closeConnect(std::optional<int> code = {});
+    /// Ends the request under way and gives back its callback.
+    OnResult closeConnect();
+    static void report(const OnResult& onResult, int code);
 
     Socket socket;
     std::optional<Request> curMsg;

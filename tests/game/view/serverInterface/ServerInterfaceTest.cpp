@@ -66,6 +66,26 @@ TEST_F(ServerInterfaceTest, ASocketKeepsItsFirstHandlersUntilItCloses) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first 0", "first 2", "third 0"}));
 }
 
+TEST_F(ServerInterfaceTest, AFailureIsToldBeforeTheCloseAndAReplyAfterIt) {
+    // A callback that asks again finds the request still under way, and so dropped, or closing, and
+    // so waiting its turn.
+    const auto asksAgain = [this] {
+        int calls = 0;
+        serverinterface().MsgDoneById(GETFRIEND, [&](int) {
+            if (++calls == 1)
+                ask(GETFRIEND);
+        });
+        settle();
+        return std::exchange(codes, {}).size();
+    };
+    replyWith({});
+    EXPECT_EQ(asksAgain(), 1U);
+    replyWith({{"err", 9}});
+    EXPECT_EQ(asksAgain(), 0U);
+    routePort(serverCode().port, 0);
+    EXPECT_EQ(asksAgain(), 0U);
+}
+
 TEST_F(ServerInterfaceTest, EachFailureHasItsCodes) {
     replyWith({{"err", 5}});
     EXPECT_EQ(askAllThatReport(), (Codes{2, 5}));

@@ -34,6 +34,21 @@ TEST(JoinTest, GoesOnOnceWhenEveryBranchHasEnded) {
     EXPECT_EQ(times, 2);
 }
 
+TEST_F(UtilitiesTest, ASeedFromTheClockRepeatsTheDrawsOfItsSecondOnly) {
+    const auto draws = [] {
+        randomseedFromClock();
+        std::vector<int> numbers;
+        for (int i = 0; i < 8; ++i)
+            numbers.push_back(random_range(1, 1000));
+        return numbers;
+    };
+    const std::vector<int> first = draws();
+    random_range(1, 1000);
+    EXPECT_EQ(draws(), first);
+    skipTime(1);
+    EXPECT_NE(draws(), first);
+}
+
 TEST_F(UtilitiesTest, ATipCallsBackAfterItsRiseUnlessItsSceneEnds) {
     int done = 0;
     TipsManager::ShowText("one", 28, {}, [&] { ++done; });

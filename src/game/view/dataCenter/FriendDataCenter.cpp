@@ -41,6 +41,7 @@ FriendRecord placeholderAhead(std::string name, int levels, int stars) {
 }
 
 void addNoticePlaceholder() {
+    randomseedFromClock();
     const int lead = random_range(1, 12);
     FriendRecords placeholders = getLocalData();
     placeholders.push_back(placeholderAhead("未命名玩家", lead, 2 * lead));

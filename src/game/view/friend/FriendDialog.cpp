@@ -60,6 +60,8 @@ std::vector<FriendDialog::Row> FriendDialog::rankedRows() {
                     Row::Origin::self});
     for (const FriendRecord& saved : FriendDataCenter::getLocalData())
         rows.push_back({saved, Row::Origin::placeholder});
+    if (rows.size() < fewestRows)
+        randomseedFromClock();
     while (rows.size() < fewestRows) {
         const int lead = random_range(1, 8);
         rows.push_back({FriendDataCenter::placeholderAhead(Language::gm_NoNamePlay, lead, lead),

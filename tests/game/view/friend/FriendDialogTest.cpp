@@ -1,3 +1,4 @@
+#include "game/util/Functions.h"
 #include "game/view/dataCenter/FriendDataCenter.h"
 #include "platform/ui/EditBox.h"
 #include "support/OnlineTest.h"
@@ -6,6 +7,15 @@ namespace quillmora {
 namespace {
 
 using Texts = std::vector<std::string>;
+using Leads = std::vector<std::pair<int, int>>;
+
+/// The levels and stars of the saved placeholders.
+Leads savedLeads() {
+    Leads leads;
+    for (const FriendRecord& row : sharedManager().readData(Config::friendInfo))
+        leads.emplace_back(row.checkPoint, row.starCount);
+    return leads;
+}
 
 class FriendDialogTest : public OnlineTest {
 protected:
@@ -54,6 +64,33 @@ TEST_F(FriendDialogTest, AShortListIsFilledOutOnce) {
     press("Button_1");
     open(Dialog::friends);
     EXPECT_EQ(ranking(), first);
+}
+
+TEST_F(FriendDialogTest, NewPlaceholdersAndTheNoticesOneComeFromTheClocksSecond) {
+    const auto madeUp = [] {
+        save(Config::friendInfo, {});
+        dialogManager().open(Dialog::friends);
+        dialogManager().close(Dialog::friends.path);
+        random_range(1, 8);
+        return savedLeads();
+    };
+    const Leads first = madeUp();
+    ASSERT_EQ(first.size(), 5U);
+    EXPECT_EQ(madeUp(), first);
+    skipTime(1);
+    EXPECT_NE(madeUp(), first);
+
+    const auto noticed = [this] {
+        save(Config::friendInfo, {});
+        serverinterface().MsgDoneById(ServerInterface::WARMADDFRIEND);
+        settle();
+        random_range(1, 12);
+        return savedLeads();
+    };
+    replyWith({});
+    const Timestamp now = wallClock();
+    ASSERT_TRUE(runUntil([&] { return wallClock() != now; }));
+    EXPECT_EQ(noticed(), noticed());
 }
 
 TEST_F(FriendDialogTest, AListThatFailsOrComesTooLateOpensNothing) {

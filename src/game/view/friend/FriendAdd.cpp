@@ -41,7 +41,8 @@ void FriendAdd::onEnter() {
 
 void FriendAdd::onEdit() {
     setReady(true);
-    std::u32string characters = decodeUtf8(idBox().getText());
+    curInputName = idBox().getText();
+    std::u32string characters = decodeUtf8(curInputName);
     while (encodeUtf8(characters).size() > longestIdBytes)
         characters.pop_back();
     idBox().setText(encodeUtf8(characters));
@@ -50,7 +51,7 @@ void FriendAdd::onEdit() {
 void FriendAdd::onButton() {
     if (!ready)
         return idBox().openKeyboard();
-    std::string id = idBox().getText();
+    std::string id = getCurInputName();
     if (id == sharedManager().readData(Config::name))
         return TipsManager::ShowText(Language::gm_cannotAddSelf);
     setReady(false);

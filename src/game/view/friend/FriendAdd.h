@@ -11,6 +11,9 @@ class FriendAdd final : public DialogBase {
 public:
     FriendAdd() : DialogBase("Node_tianjiahaoyou.csb") {}
 
+    /// The id as the edit box held it at its last event, before a text too long was cut.
+    const std::string& getCurInputName() const { return curInputName; }
+
 private:
     void onEnter() override;
     void onEdit();
@@ -20,6 +23,7 @@ private:
     EditBox& idBox() const;
 
     bool ready = false;
+    std::string curInputName;
 };
 
 } // namespace quillmora

@@ -1,5 +1,6 @@
 #include "game/util/Functions.h"
 #include "game/view/dataCenter/FriendDataCenter.h"
+#include "game/view/friend/FriendAdd.h"
 #include "platform/ui/EditBox.h"
 #include "support/OnlineTest.h"
 
@@ -91,6 +92,14 @@ TEST_F(FriendDialogTest, NewPlaceholdersAndTheNoticesOneComeFromTheClocksSecond)
     const Timestamp now = wallClock();
     ASSERT_TRUE(runUntil([&] { return wallClock() != now; }));
     EXPECT_EQ(noticed(), noticed());
+}
+
+TEST_F(FriendDialogTest, TheIdIsTakenBeforeATextTooLongIsCut) {
+    open(Dialog::friendadd);
+    tap(box());
+    type("x一二三四五六七");
+    EXPECT_EQ(box().getText(), "x一二三四五六");
+    EXPECT_EQ(dynamic_cast<const FriendAdd&>(dialog()).getCurInputName(), "x一二三四五六七");
 }
 
 TEST_F(FriendDialogTest, AListThatFailsOrComesTooLateOpensNothing) {

@@ -34,6 +34,20 @@ BuildFlags overridden(const BuildFlags& flags, const DataValue& table) {
             .app_name = table.textOr("app_name", flags.app_name)};
 }
 
+/// What a product's goods may hold: diamonds, keys, the first runes of each colour and the tools.
+/// Any other goods that a row names are left out, though its description still names them.
+bool isProductGoods(int goodsId) {
+    switch (goodsId) {
+    case Config::DIANMOND_ID1:
+    case Config::KEY_ID:
+    case Config::YELLOW_ID1:
+    case Config::BULE_ID1:
+        return true;
+    default:
+        return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;
+    }
+}
+
 void grantDiamonds(int count) {
     TalkingData::onReward(count, inventory::heldAfter(inventory::diamonds, count), "人民币购买获得");
     inventory::add(inventory::diamonds, count);
@@ -73,7 +87,8 @@ const ShopRow* DPayCenter::getShopDataById(int productId) const {
 
 std::string DPayCenter::getToolsDataAndUpdate(const std::vector<Reward>& goods, const std::string& des) {
     for (const Reward& reward : goods)
-        inventory::grantGoods(reward.id, reward.count);
+        if (isProductGoods(reward.id))
+            inventory::grantGoods(reward.id, reward.count);
     return Language::Congratulations_You_Get + des;
 }
 

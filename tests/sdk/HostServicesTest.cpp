@@ -124,6 +124,22 @@ TEST_F(HostServicesTest, ProductsAreGrantedAtOnce) {
     }
 }
 
+TEST_F(HostServicesTest, APackGrantsOnlyDiamondsKeysFirstRunesAndTools) {
+    save(Config::Storage, {});
+    const std::vector<Reward> goods{{6, 1},  {7, 2},   {114, 3}, {117, 4},  {63, 5},   {66, 6},
+                                    {67, 7}, {115, 8}, {118, 9}, {120, 10}, {1001, 11}};
+    const int diamonds = saved(Config::DIAMOND);
+    const int keys = saved(Config::KEY);
+    const int yellow = saved(Config::YELLOW);
+    const int blue = saved(Config::BLUE);
+    EXPECT_EQ(DPayCenter::getToolsDataAndUpdate(goods, "all"), "Congratulations, you getall");
+    EXPECT_EQ(saved(Config::DIAMOND), diamonds + 1);
+    EXPECT_EQ(saved(Config::KEY), keys + 2);
+    EXPECT_EQ(saved(Config::YELLOW), yellow + 3);
+    EXPECT_EQ(saved(Config::BLUE), blue + 4);
+    EXPECT_EQ(saved(Config::Storage), (ItemCounts{{63, 5}, {66, 6}}));
+}
+
 TEST_F(HostServicesTest, APackNeverWrapsATotalRound) {
     constexpr int most = std::numeric_limits<int>::max();
     save(Config::DIAMOND, most - 1);

@@ -99,9 +99,12 @@ void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityT
                 return;
             if (onCovered)
                 onCovered();
-            isNotFirstChangeScene = true;
-            sceneManager().changeScene(Scene::City, {},
-                                       transition == CityTransition::fade ? SceneManager::fade : 0);
+            if (transition == CityTransition::fade) {
+                isNotFirstChangeScene = true;
+                sceneManager().changeScene(Scene::City, {}, SceneManager::fade);
+            } else {
+                sceneManager().changeScene(Scene::City);
+            }
         });
 }
 

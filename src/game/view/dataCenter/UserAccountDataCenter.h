@@ -14,7 +14,8 @@ public:
     bool isNewBattle = false;
     /// The tool purchase dialog was opened from the shop.
     bool isOpenShop = false;
-    /// The world map opens the clouds: it has been shown in this run, or they have closed on the way to it.
+    /// The world map opens the clouds: it has been shown in this run, or the clouds have closed on a
+    /// fade to it.
     bool isNotFirstChangeScene = false;
     /// How the confirmation box answers the settings dialog that was opened last.
     Callback settingSureClick = [] {};

@@ -24,5 +24,16 @@ TEST_F(UserAccountDataCenterTest, TheCloudsKeepTouchesAwayAndLeadToTheWorldMap) 
     EXPECT_EQ(coverings, 1);
 }
 
+TEST_F(UserAccountDataCenterTest, OnlyTheFadeToTheWorldMapLetsItOpenTheClouds) {
+    using enum UserAccountDataCenter::CityTransition;
+    for (const auto transition : {cut, fade}) {
+        enter(Scene::Key);
+        userAccountDataCenter().isNotFirstChangeScene = false;
+        userAccountDataCenter().openCityScene(scene(), {}, transition);
+        ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }, 5));
+        EXPECT_EQ(scene().getChildByName("clouds") != nullptr, transition == fade);
+    }
+}
+
 } // namespace
 } // namespace quillmora

@@ -91,7 +91,7 @@ TEST_F(KeySceneTest, AKeyLeftUnspentWhileTheMapHasNoWayHereLeadsBackHereAtStart)
     EXPECT_TRUE(roleDataManager().hasCacheRoleDataByID(1061));
     tap(returnButton());
     ASSERT_TRUE(runUntil([] { return isOn(Scene::City); }, 5));
-    EXPECT_NE(scene().findChild("clouds"), nullptr) << "the clouds that closed here open over the map";
+    EXPECT_EQ(scene().findChild("clouds"), nullptr) << "the first entry of a run builds the map at once";
 }
 
 TEST_F(KeySceneTest, WithNothingToDrawTheKeyIsKeptAndTheRoomCanBeLeft) {

@@ -6,12 +6,12 @@
 #include <limits>
 
 namespace quillmora::inventory {
-namespace {
 
-/// A count that wrapped round would be negative, and the save would take it for damage.
 int cappedSum(int held, int amount) {
     return amount > std::numeric_limits<int>::max() - held ? std::numeric_limits<int>::max() : held + amount;
 }
+
+namespace {
 
 bool isTool(int goodsId) {
     return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;

@@ -22,6 +22,10 @@ extern const Total keys;
 extern const Total yellowRunes;
 extern const Total blueRunes;
 
+/// A count that wrapped round would be negative, and the save would take it for damage: counts stop at
+/// the largest `int`.
+int cappedSum(int held, int amount);
+
 /// The total to which a diamond, a key or a rune of any size adds.
 std::optional<Total> totalOf(int goodsId);
 

@@ -1,9 +1,11 @@
 #include "game/const/Color.h"
 #include "game/const/Sound.h"
+#include "game/data/Tables.h"
 #include "game/view/battle/panel/SkillInfoLayer.h"
 #include "game/view/battle/panel/StarBar.h"
 #include "game/view/comm/Role.h"
 #include "platform/core/Scheduler.h"
+#include "platform/storage/Files.h"
 #include "sdk/DPayCenter.h"
 #include "support/BattleTest.h"
 
@@ -263,6 +265,20 @@ TEST_F(BattleControlTest, GoalsCountColoursObstaclesAndPaidPieces) {
     EXPECT_TRUE(slot("Text_1")->isShowing());
     EXPECT_FALSE(slot("Text_3")->isShowing());
     EXPECT_TRUE(slot("guo_3")->isShowing());
+}
+
+TEST_F(BattleControlTest, PaidPiecesFillTheLootNoFurtherThanACountGoes) {
+    // An update that pays a billion diamonds for each diamond piece.
+    ASSERT_TRUE(writeFile(
+        writablePath() + "src/game/data/WidgetDropData.lua",
+        "return { { tollgate = 100001, widgetID = 6, rewards = { { id = 6, count = 1000000000 } } } }"));
+    loadUpdatableTables();
+    level.target = {{red, 3}};
+    start({"R R R", "D D D", "Y Y Y"});
+    trace(redLine(3));
+    release();
+    ASSERT_TRUE(runUntil([this] { return won.has_value(); }));
+    EXPECT_EQ(won->getGoods, (Loot{{Config::DIANMOND_ID1, std::numeric_limits<int>::max()}}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
+#include "game/manager/Inventory.h"
 #include "game/view/battle/BattleEvent.h"
 #include "game/view/battle/panel/GoalsPanel.h"
 #include "game/view/battle/panel/MovesPanel.h"
@@ -25,6 +26,10 @@ GoalsControl::GoalsControl(BaseScene& scene, const TollgateRow& tollgate, GoalsP
     movesUi.addEventListener(BattleEvent::OnUpDataMoves, [this] { OnUpDataMoves(); });
     movesUi.addEventListener(BattleEvent::OnBattleSpeak,
                              [this](const std::string& text) { speakElves.speak(text); });
+}
+
+void GoalsControl::updataGetGoods(Reward drop) {
+    loot[drop.id] = inventory::cappedSum(loot[drop.id], drop.count);
 }
 
 void GoalsControl::updataGolas(int id) {

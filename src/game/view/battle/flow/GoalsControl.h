@@ -29,7 +29,8 @@ public:
     /// One of the goods, or one monster, is done with. An id without a goal changes nothing.
     void updataGolas(int id);
     void updataMoster() { updataGolas(Goal::monster); }
-    void updataGetGoods(Reward drop) { loot[drop.id] += drop.count; }
+    /// As the inventory adds goods, so that no file can make a count wrap round.
+    void updataGetGoods(Reward drop);
     /// The bonus spends its moves without the warnings.
     void updataMoves(bool isBonus = false);
 

@@ -45,6 +45,16 @@ TEST_F(LineInputTest, ShowsALineAsItGrowsAndStepsBack) {
     EXPECT_TRUE(takeEvents().empty()) << "the input stays locked until the next turn";
 }
 
+TEST_F(LineInputTest, ALineOfEightCellsOrMoreRestylesNoSegment) {
+    play({"R R R R R R R", "P G B Y P R R"});
+    trace({{6, 1}, {5, 1}});
+    release();
+    trace({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 1}, {5, 1}});
+    Events styles(8, "effect_001_4");
+    styles.front() = "effect_001_1";
+    EXPECT_EQ(movementsIn(board->views.lineLayer), styles) << "the segment kept from the short line";
+}
+
 TEST_F(LineInputTest, AShortOrCancelledLineLeavesTheBoardAsItWas) {
     const BoardRows rows{"R x G", "h B Y"};
     play(rows);

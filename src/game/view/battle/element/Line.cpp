@@ -7,8 +7,11 @@
 namespace quillmora {
 namespace {
 
+/// The longest line whose segments all burn alike.
+constexpr std::size_t restyledUpTo = 7;
+
 std::string styleOf(std::size_t cells) {
-    if (cells >= 7)
+    if (cells >= restyledUpTo)
         return "effect_001_4";
     if (cells >= 4)
         return "effect_001_3";
@@ -31,6 +34,9 @@ void Line::addLine(const Cells& pathArr) {
         .setRotation(360 - toDegrees((pathArr.back()->center() - from.center()).getAngle()))
         .setVisible(true);
 
+    // Past that, a segment shown again keeps the style that it had.
+    if (pathArr.size() > restyledUpTo)
+        return;
     for (const ElementData* cell : starts)
         if (Armature& shown = *lines.at(cell->id); shown.currentMovement() != style)
             shown.play(style);

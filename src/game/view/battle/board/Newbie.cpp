@@ -20,7 +20,7 @@ void Newbie::start() {
     if (!isNewbie())
         return;
     const Vector2D first = Grid::centerOf(getPath()->front());
-    sprite = &add<Sprite>("ui/finger.png").setAnchorPoint({0, 1}).setPosition(first);
+    sprite = &views.effectLayer.add<Sprite>("ui/finger.png").setAnchorPoint({0, 1}).setPosition(first);
     std::vector<TimedAction> trace{delay(Config::Newbie_Move_Delay)};
     for (const MapCell cell : *getPath())
         trace.push_back(moveTo(Config::Newbie_Move_Delay, Grid::centerOf(cell)));
@@ -30,7 +30,8 @@ void Newbie::start() {
 }
 
 void Newbie::clear() {
-    removeAllChildren();
+    if (sprite)
+        sprite->removeFromParent();
     sprite = nullptr;
 }
 

@@ -63,8 +63,7 @@ bool applyTool(int tool, ElementData& cell, ElementLayer& board, BaseScene& scen
 }
 
 Node& createBombSprite(const ElementData& cell, BaseScene& scene) {
-    // Lit, or it would be lost on the dark floor.
-    return scene.eLayer.add<Sprite>(goodsData().at(Config::TOOL_BOMB).litFrame())
+    return scene.eLayer.add<Sprite>(goodsData().at(Config::TOOL_BOMB).frame())
         .setPosition(cell.offSetPoint());
 }
 

@@ -28,9 +28,6 @@ HealthBar::HealthBar(const MonsterRow& monster) : maxHp(monster.hp), health(mons
 void HealthBar::updataHp(double hp) {
     health = hp;
     slide(getHpProgress1(), 0.5, hp);
-    // A tool's damage has no preview, and the front layer must not hide it.
-    if (getHpProgress2().getPercentage() > hp / maxHp * 100)
-        slide(getHpProgress2(), 0.03, hp);
 }
 
 void HealthBar::previewDamage(double damage) {

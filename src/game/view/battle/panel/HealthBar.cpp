@@ -46,13 +46,7 @@ void HealthBar::clearPreview(double damage) {
 }
 
 void HealthBar::setLabelColor(Rgba color) const {
-    // Dark letters would drown in a dark outline.
-    const bool isDark = 0.3 * color.r + 0.6 * color.g + 0.1 * color.b < 128;
-    Label& label = getHpLable().setTextColor(color);
-    if (isDark)
-        label.enableOutline({}, 3);
-    else
-        Color::setLableShadow(label);
+    Color::setLableShadow(getHpLable().setTextColor(color));
 }
 
 void HealthBar::bounceShield(double seconds, double scale) {

@@ -28,14 +28,10 @@ constexpr Vector2D dropRise{0, 380};
 void praise(int word) {
     // The words of a removed line follow the three of a line being drawn.
     constexpr int firstPicture = 3;
-    // So low that it ends its rise under the heroes, whose attack it would hide.
-    constexpr Vector2D lowered{0, -140};
 
     audio().playSound(Sound::lookup(fmt::format("SOUND_BATTLE_CLICK_ADDTION{}", word)));
-    auto tip = std::make_unique<Node>();
-    tip->add<Sprite>(fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, firstPicture + word, PNG))
-        .setPosition(lowered);
-    TipsManager::ShowSprte(std::move(tip));
+    TipsManager::ShowSprte(
+        std::make_unique<Sprite>(fmt::format("{}{}{}", Prefix::PREWORD_PICTURE, firstPicture + word, PNG)));
 }
 
 } // namespace

@@ -182,7 +182,7 @@ void BattleControl::killMonster(const Monster& monster) {
     for (const Reward drop : monster.data.drop) {
         field.goals.updataGolas(drop.id);
         field.goals.updataGetGoods(drop);
-        flights.flyGetModel(goodsData().at(drop.id), field.monsters.belly(),
+        flights.flyGetModel(goodsData().at(drop.id), field.monsters.endPoint(),
                             field.monsters.endPoint() + dropRise, drop.count);
     }
     field.goals.updataMoster();

@@ -26,7 +26,7 @@ TimedAction rush(Vector2D home) {
 
 MonsterQueue::MonsterQueue(const std::vector<int>& monsterID, BaseScene& scene, Node& backdrop)
     : scene(scene), imgBgAni(backdrop.child("imgBg2").setVisible(false)),
-      place(backdrop.child("monster").getPosition() + Vector2D{backdrop.rectLD().left(), 20}) {
+      place(backdrop.child("monster").getPosition() + Vector2D{backdrop.rectLD().left(), standsAbove}) {
     for (const int id : monsterID) {
         Monster& monster = scene.addToRoleLayer(std::make_unique<Monster>(monsterData().at(id)), 1);
         monster.setPosition(place).setVisible(monsters.empty());

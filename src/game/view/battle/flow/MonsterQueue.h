@@ -11,6 +11,8 @@ class ElementLayer;
 /// take the hits that come after its death.
 class MonsterQueue {
 public:
+    static constexpr double standsAbove = 20;
+
     /// `backdrop` is the level's scene layout, already in its place.
     MonsterQueue(const std::vector<int>& monsterID, BaseScene& scene, Node& backdrop);
 
@@ -22,8 +24,10 @@ public:
     const std::vector<Monster*>& all() const { return monsters; }
     /// Where a monster stands.
     Vector2D endPoint() const { return place; }
-    /// Where it is hit, and where what it throws sets off.
+    /// Where it is hit.
     Vector2D belly() const { return place + Vector2D{0, 80}; }
+    /// The marker that it stands above, where what it throws sets off.
+    Vector2D anchor() const { return place - Vector2D{0, standsAbove}; }
 
     /// After a turn's last landing: the dead leave, the next monster comes, and the board falls.
     void showMonster(ElementLayer& board);

@@ -50,7 +50,7 @@ void TurnChain::OnDropMonsterSkill(const std::optional<std::vector<GoodsRow>>& t
             break;
         ElementData* cell = randomElement(targets);
         std::erase(targets, cell);
-        flights.battleMonsterSkilModel(cell->offSetPoint(), goods, field.monsters.belly(),
+        flights.battleMonsterSkilModel(cell->offSetPoint(), goods, field.monsters.anchor(),
                                        [this, cell, goods, done = landed.branch()] {
                                            field.elementLayer.dropGoods(*cell, goods);
                                            done();

@@ -56,8 +56,13 @@ void GiveUpDialog::starBattle() {
         child<Button>(button).setButtonEnabled(false);
 
     // Closing the dialog during the flight calls the restart off.
-    flyStaminaTo(child("icon_physical"), {.scale = 0.8, .endScale = 0.5, .riseTime = 0.3}, 0.25,
-                 [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); });
+    const DropFlight flight{.from = {47, stageHeight() - 58},
+                            .to = {offSetX() + 400, 391},
+                            .scale = 0.8,
+                            .endScale = 0.5,
+                            .riseTime = 0.3};
+    flyStamina(child("icon_physical"), flight, 0.25,
+               [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); });
 }
 
 void GiveUpDialog::giveUp() {

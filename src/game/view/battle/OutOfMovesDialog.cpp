@@ -68,8 +68,8 @@ void OutOfMovesDialog::showGoals() {
             continue;
         const Goal& goal = param.data[slot - 1];
         child(fmt::format("Sprite_{}", slot)).setScale(goal.isMonster() ? 0.7 : 1);
-        const Node& count = child(fmt::format("Text_{}", slot)).setVisible(!goal.isMet());
-        tick.setPositionX(count.getPosition().x).setVisible(goal.isMet());
+        child(fmt::format("Text_{}", slot)).setVisible(!goal.isMet());
+        tick.setVisible(goal.isMet());
     }
 }
 

@@ -61,6 +61,7 @@ void EmbattleDialog::createItemPage(Node& page) const {
 
     Node& goals = page.child("Node_golas").setVisible(!isLocked());
     showGoalSlots(goals, goalsOf(tollgate));
+    centreGoalSlots(goals, static_cast<int>(goalsOf(tollgate).size()));
     goals.child<Text>("Text_4").setString(tollgate.moves);
     goals.child<Text>("Text_5").setString(Language::Gloas_Task);
     goals.child<Text>("Text_6").setString(Language::Moves);

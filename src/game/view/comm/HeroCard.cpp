@@ -37,10 +37,7 @@ Role& showHeroCard(Node& dialog, const RoleRow& hero) {
     Sprite& card = dialog.child<Sprite>("bg").displayFrame(typeBackdrop(hero.type));
     card.child<Text>("Text_Name").setString(hero.name);
     card.child<Text>("Text_1").setString(hero.level);
-    card.child<Text>("Text_2").setString(Language::Game_Attack);
-    card.child<Text>("Text_3").setString(Language::Game_Skill);
-    card.child<Text>("Text_6").setString(hero.attack);
-    Color::setLableShadows(card, {"Text_Name", "Text_1", "Text_2", "Text_3", "Text_6"});
+    Color::setLableShadows(card, {"Text_Name", "Text_1"});
     card.child<Sprite>("Sprite_1").displayFrame(typePiece(hero.type));
     card.child<Sprite>("Sprite_2").displayFrame(skillPiece(hero));
     card.child<Sprite>("Sprite_3").displayFrame(typeFrame(hero.type));
@@ -54,6 +51,14 @@ Role& showHeroCard(Node& dialog, const RoleRow& hero) {
             role.playIdle();
     });
     return role;
+}
+
+void showAttackAndSkill(Node& dialog, const RoleRow& hero) {
+    Node& card = dialog.child("bg");
+    card.child<Text>("Text_2").setString(Language::Game_Attack);
+    card.child<Text>("Text_3").setString(Language::Game_Skill);
+    card.child<Text>("Text_6").setString(hero.attack);
+    Color::setLableShadows(card, {"Text_2", "Text_3", "Text_6"});
 }
 
 void greet(Role& role) {

@@ -16,6 +16,8 @@ std::string skillPiece(const RoleRow& hero);
 
 /// Fills the dialog's card "bg", a HeroCard piece, and stands the hero at "nodePetLoc" in place of any other.
 Role& showHeroCard(Node& dialog, const RoleRow& hero);
+/// The card's captions "Attack" and "Skill", and the attack, where the growth card has them.
+void showAttackAndSkill(Node& dialog, const RoleRow& hero);
 /// The hero cheers and speaks.
 void greet(Role& role);
 

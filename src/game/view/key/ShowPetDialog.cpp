@@ -13,6 +13,7 @@ namespace quillmora {
 void ShowPetDialog::onEnter() {
     const RoleRow& hero = roleData().at(param.id);
     Role& role = showHeroCard(*this, hero);
+    showAttackAndSkill(*this, hero);
     Color::setLableShadow(child<Text>("bg/Text_des").setString(hero.detail));
     initButtons();
     if (param.isTween)

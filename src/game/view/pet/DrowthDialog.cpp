@@ -18,6 +18,8 @@
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
+#include <utility>
+
 namespace quillmora {
 namespace {
 
@@ -38,8 +40,8 @@ DrowthDialog::DrowthDialog(HeroParam param)
 
 void DrowthDialog::onEnter() {
     child<Text>("Text_max").setString(Language::Your_hero_rating);
-    Color::setLableShadows(*this, {"Text_4", "Text_5", "Text_max", "Step_2/Text_level", "Step_3/Text_level",
-                                   "Step_4/Text_level", "Step_5/Text_level"});
+    Color::setLableShadows(*this, {"Text_4", "Text_5", "Text_max", "Text_level_1", "Text_level_2",
+                                   "Text_level_3", "Text_level_4", "Text_level_5"});
     onClick(child<Button>("Button_1").setTitleText(Language::Level_Up), [this] { upgradeHandler(); });
     const auto leave = [this] {
         audio().playSound(Sound::SOUND_UI_READY_BACK);
@@ -49,16 +51,13 @@ void DrowthDialog::onEnter() {
     };
     onClick(child<Button>("closeButton"), leave, plainClick);
     addEventListener(Event::UPDATA_RAPID_ESCALATION, [this] { updateRaoidEscalation(); });
-    addEventListener(Event::UPDATA_PETUI, [this](const PetChange& change) {
-        if (change.id == hero->id)
-            showBoughtLevel(change);
-    });
     updataUI();
     greet(child<Role>("nodePetLoc/role"));
 }
 
 void DrowthDialog::updataUI() {
     showHeroCard(*this, *hero);
+    showAttackAndSkill(*this, *hero);
     child<LoadingBar>("Bar_1").setPercent(getPer(*hero)).stopAllActions();
     showCost();
     showGrowth();
@@ -78,11 +77,11 @@ void DrowthDialog::showGrowth() {
     int slot = 0;
     for (const std::string& weapon : gropPhotoData().at(hero->grop).grops) {
         const bool isReached = hero->level >= slot * levelsPerWeapon;
-        Node& step = child(fmt::format("Step_{}", ++slot));
-        auto& frame = step.child<Sprite>("Sprite_level").displayFrame(typeFrame(hero->type));
-        auto& icon = step.child<Sprite>("Sprite_pet").displayFrame(photoPicture(weapon));
-        step.child("Text_level").setVisible(!isReached);
-        step.child("icon").setVisible(isReached);
+        ++slot;
+        auto& frame = child<Sprite>(fmt::format("Sprite_level_{}", slot)).displayFrame(typeFrame(hero->type));
+        auto& icon = child<Sprite>(fmt::format("Sprite_pet_{}", slot)).displayFrame(photoPicture(weapon));
+        child(fmt::format("Text_level_{}", slot)).setVisible(!isReached);
+        child(fmt::format("icon_{}", slot)).setVisible(isReached);
         if (isReached) {
             frame.setColor({});
             icon.setColor({});
@@ -100,6 +99,12 @@ void DrowthDialog::playLevelUpEffect() {
 void DrowthDialog::upgradeHandler() {
     if (!roleDataManager().isPetTrainState(hero->id)) {
         dialogManager().open(Dialog::buyLevel, {.id = hero->id});
+        if (!std::exchange(isHearingPurchases, true))
+            addEventListener(Event::UPDATA_PETUI, [this](const PetChange& change) {
+                // The dialog's own level-ups are announced too, and are already shown.
+                if (change.id == hero->id)
+                    showBoughtLevel(change);
+            });
         return;
     }
     // The new level's flush stores the cost with it.

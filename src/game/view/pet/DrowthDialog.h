@@ -25,6 +25,8 @@ private:
 
     const RoleRow* hero;
     Callback funCloseCallBack;
+    /// From the first shortfall of runes on, a level bought for diamonds is shown as it comes.
+    bool isHearingPurchases = false;
 };
 
 } // namespace quillmora

@@ -1,4 +1,5 @@
 #include "game/const/Color.h"
+#include "game/const/Event.h"
 #include "game/const/Sound.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
@@ -106,12 +107,12 @@ TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
     EXPECT_EQ(badge(1), "2");
     EXPECT_EQ(badge(2), "") << "level 20 is the last";
     pressSlot(1, 1);
-    EXPECT_FALSE(dialog().child("Step_2/icon").isVisible());
+    EXPECT_FALSE(dialog().child("icon_2").isVisible());
     press("Button_1");
     run(1.1);
     EXPECT_EQ(tips(), (std::vector<std::string>{"Upgrade", fmt::format("ATK+{}", fifth.attack - 135),
                                                 "SkillUpgrade"}));
-    EXPECT_TRUE(dialog().child("Step_2/icon").isVisible());
+    EXPECT_TRUE(dialog().child("icon_2").isVisible());
     press("Button_1");
     EXPECT_EQ(slot<Text>(1, 1, "Node_1/Text_1").getString(), "Lv 6");
     EXPECT_EQ(counter("RuneCounters/Text_1") + counter("RuneCounters/Text_2"), "00");
@@ -125,9 +126,8 @@ TEST_F(PetSceneTest, RunesBuyLevelAfterLevelUntilTheyAreGone) {
 TEST_F(PetSceneTest, EveryLabelOfTheGrowthCardWearsTheCommonLook) {
     enterWith({1004});
     pressSlot(1, 1);
-    for (const char* label :
-         {"bg/Text_Name", "bg/Text_1", "bg/Text_2", "bg/Text_3", "bg/Text_6", "Text_4", "Text_5",
-          "Step_2/Text_level", "Step_3/Text_level", "Step_4/Text_level", "Step_5/Text_level"}) {
+    for (const char* label : {"bg/Text_Name", "bg/Text_1", "bg/Text_2", "bg/Text_3", "bg/Text_6", "Text_4",
+                              "Text_5", "Text_level_2", "Text_level_3", "Text_level_4", "Text_level_5"}) {
         Text& text = dialog().child<Text>(label);
         ASSERT_TRUE(text.isShowing()) << label;
         EXPECT_TRUE(wearsCommonLook(text)) << label;
@@ -158,6 +158,28 @@ TEST_F(PetSceneTest, OneRuneShortTheLevelIsSoldForDiamondsAlone) {
     EXPECT_TRUE(owns(1006));
     EXPECT_EQ(saved(Config::DIAMOND), 0);
     EXPECT_EQ(saved(Config::YELLOW), hero.yellow);
+}
+
+TEST_F(PetSceneTest, TheGrowthCardHearsOfABoughtLevelOnlyAfterAShortfall) {
+    const RoleRow& hero = roleData().at(1005);
+    const RoleRow& next = roleData().at(hero.upgradeID);
+    enterWith({hero.id}, hero.yellow, hero.blue - 1);
+    pressSlot(1, 1);
+    dipatchGlobalEvent(Event::UPDATA_PETUI, PetChange{hero.id, next});
+    EXPECT_EQ(textAt("bg/Text_1"), std::to_string(hero.level));
+
+    press("Button_1");
+    ASSERT_TRUE(isOpen(Dialog::buyLevel));
+    dialogManager().close(Dialog::buyLevel.path);
+    save(Config::BLUE, hero.blue);
+    run(5);
+    const int voices = speaker().timesPlayed(Sound::lookup(hero.voice));
+    press("Button_1");
+    run(0.1);
+    // Its own level-up, announced like a bought one, is shown once and without a word.
+    EXPECT_EQ(textAt("bg/Text_1"), std::to_string(next.level));
+    EXPECT_EQ(dialog().child("nodeEffect").getChildren().size(), 1);
+    EXPECT_EQ(speaker().timesPlayed(Sound::lookup(hero.voice)), voices);
 }
 
 TEST_F(PetSceneTest, ADoubleTapCannotPassTheLastLevel) {
@@ -234,6 +256,8 @@ TEST_F(PetSceneTest, ABoughtHeroStepsOutOfItsSilhouette) {
     EXPECT_EQ(slot(1, 1, "role").getColor(), Rgba{});
     EXPECT_EQ(badge(1), "1");
     pressSlot(1, 1, "role");
+    EXPECT_EQ(textAt("bg/Text_2") + textAt("bg/Text_3") + textAt("bg/Text_4"),
+              fmt::format("ATK{}Skill", roleData().at(1001).attack));
     EXPECT_EQ(textAt("Text_5"), "The range of 1X1 to purple");
     press("closeButton");
     pressSlot(1, 1);

@@ -100,6 +100,7 @@ TEST_F(DialogManagerTest, AnUpdatedLayoutThatLacksAChildGivesWayToThePackagesCop
 
         const std::vector<std::string> errors = takeErrors();
         EXPECT_EQ(dialog().child("Text_5").getPosition().x, isUsed ? 400 : 430) << update;
+        run(1);
         EXPECT_EQ(textAt("Text_5"), "10:00") << update;
         if (isUsed)
             EXPECT_THAT(errors, testing::IsEmpty());

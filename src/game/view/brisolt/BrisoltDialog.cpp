@@ -13,7 +13,6 @@ namespace quillmora {
 
 void BrisoltDialog::onEnter() {
     Color::setLableShadows(*this, {"Text_1", "Text_2", "Text_3"});
-    child<Text>("Text_3").setString(fmt::format("x {}", sharedManager().readData(Config::Brisolt).num));
     onClick(child<Button>("closeButton"), [this] { close(); });
     onClick(child<Button>("Button_1"), [this] { watch(); });
     addEventListener(Event::UPDATA_BRISOLT_UI, [this] { showViewsLeft(); });
@@ -21,15 +20,17 @@ void BrisoltDialog::onEnter() {
 }
 
 void BrisoltDialog::showViewsLeft() {
+    constexpr Rgba exhausted{117, 117, 117, 255};
     const int times = sharedManager().readData(Config::Brisolt).times;
     child<Button>("Button_1")
         .setTitleText(times > 0 ? fmt::format("{}({})", Language::Gmae_Receive_free, times)
                                 : Language::Game_Been_Exhausted.text())
-        .setButtonEnabled(times > 0);
+        .setTouchEnabled(times > 0)
+        .setColor(times > 0 ? Rgba{} : exhausted);
 }
 
 void BrisoltDialog::watch() {
-    child<Button>("Button_1").setButtonEnabled(false);
+    child<Button>("Button_1").setTouchEnabled(false);
     DPayCenter::brisoltHandler();
 }
 

@@ -28,25 +28,35 @@ bool isLimitAtMaximum() {
     return stamina::limit() >= Config::Maximum_physical_limit;
 }
 
+/// A button that has nothing to sell keeps its picture, tinted.
+void setOnSale(Button& button, bool isOnSale, std::string_view title) {
+    constexpr Rgba soldOut{111, 98, 97, 153};
+    button.setTitleText(title).setTouchEnabled(isOnSale);
+    button.setColor(isOnSale ? Rgba{} : soldOut);
+}
+
 } // namespace
 
 void PowerDialog::onEnter() {
+    child("Text_5").setVisible(false);
     child<Text>("Text_1").setString(Language::Power_Store);
-    child<Text>("Text_4").setString(Config::BUY_LIMIT_POWER_DIAMOND);
     child<Text>("Text_6").setString(Language::You_Have_Power);
+    child<Text>("Text_4").setString(Config::BUY_LIMIT_POWER_DIAMOND);
     Color::setLableShadows(*this, {"Text_1", "Text_2", "Text_4", "Text_5", "Text_6"});
-    child<Button>("Button_2")
-        .setTitleText(isLimitAtMaximum()
-                          ? fmt::format("{}{}", Language::Game_max_power, Language::Game_Limit)
-                          : fmt::format("{}+{}", Language::Game_Limit, Config::BUY_LIMIT_POWER_ADD));
+    showBannerUntilClosed(*this);
 
     onClick(child<Button>("Button_1"), [this] { refill(); });
     onClick(child<Button>("Button_2"), [this] { raiseLimit(); });
-    child<Button>("Button_2").setButtonEnabled(!isLimitAtMaximum());
-    showBannerUntilClosed(*this);
-
-    addEventListener(Event::UPDATA_POWER, [this] { showStamina(); });
+    addEventListener(Event::UPDATA_POWER, [this] {
+        showStamina();
+        setEnabledButton();
+    });
     showStamina();
+    setOnSale(child<Button>("Button_2"), !isLimitAtMaximum(),
+              isLimitAtMaximum() ? fmt::format("{}{}", Language::Game_max_power, Language::Game_Limit)
+                                 : fmt::format("{}+{}", Language::Game_Limit, Config::BUY_LIMIT_POWER_ADD));
+    child("Text_6").setVisible(stamina::held() > 0);
+    setEnabledButton();
 }
 
 void PowerDialog::refill() {
@@ -74,19 +84,26 @@ void PowerDialog::raiseLimit() {
 void PowerDialog::showStamina() {
     child<Text>("Text_2").setString(stamina::text());
     child<LoadingBar>("bar").setPercent(stamina::percent());
-    child("Text_6").setVisible(stamina::held() > 0);
-    child<Button>("Button_1")
-        .setTitleText(stamina::isFull() ? Language::Power_Mian : Language::Buy_Fatigue)
-        .setButtonEnabled(!stamina::isFull());
-
-    countdown.stop();
-    countdown = schedule([this] { showCountdown(); }, 1);
-    showCountdown();
 }
 
-void PowerDialog::showCountdown() {
-    const bool isRegenerating = stamina::held() + stamina::pendingGain() < stamina::limit();
-    child<Text>("Text_5").setString(getTimeString(stamina::secondsLeft())).setVisible(isRegenerating);
+void PowerDialog::setEnabledButton() {
+    const bool isFull = stamina::isFull();
+    setOnSale(child<Button>("Button_1"), !isFull, isFull ? Language::Power_Mian : Language::Buy_Fatigue);
+    child("Text_5").setVisible(!isFull);
+    countdown.stop();
+    if (!isFull)
+        countdown = schedule([this] { scheduleTimeHandler(); }, 1);
+}
+
+void PowerDialog::scheduleTimeHandler() {
+    int pending = stamina::pendingGain();
+    if (pending > 0)
+        pending = std::min(pending + stamina::held(), stamina::limit());
+    child<Text>("Text_5").setString(getTimeString(stamina::secondsLeft()));
+    if (pending == stamina::limit()) {
+        countdown.stop();
+        child("Text_5").setVisible(false);
+    }
 }
 
 } // namespace quillmora

@@ -14,7 +14,9 @@ private:
     void refill();
     void raiseLimit();
     void showStamina();
-    void showCountdown();
+    /// The refill is on sale while the stamina is below its limit, and the countdown runs meanwhile.
+    void setEnabledButton();
+    void scheduleTimeHandler();
 
     ActionHandle countdown;
 };

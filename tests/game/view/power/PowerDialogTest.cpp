@@ -1,4 +1,5 @@
 #include "game/const/Event.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/LoadingBar.h"
 #include "support/GameTest.h"
 
@@ -38,7 +39,8 @@ TEST_F(PowerDialogTest, TheCountdownRunsToTheStepThatFillsTheLimitAndARefillEnds
     save(Config::POWER, 23);
     save(Config::POWERTIME, wallClock() - 5 * 60);
     const auto& countdown = open(Dialog::power).child("Text_5");
-    EXPECT_EQ(textAt("Text_5"), "05:00");
+    // The first step comes a second after the start.
+    EXPECT_EQ(textAt("Text_5"), "");
     run(1);
     EXPECT_EQ(textAt("Text_5"), "04:59");
     EXPECT_TRUE(countdown.isVisible());
@@ -55,6 +57,29 @@ TEST_F(PowerDialogTest, TheCountdownRunsToTheStepThatFillsTheLimitAndARefillEnds
     EXPECT_EQ(textAt("Button_1"), "Full Power");
     EXPECT_FALSE(dialog().child<Control>("Button_1").isTouchEnabled());
     EXPECT_FALSE(countdown.isVisible());
+}
+
+TEST_F(PowerDialogTest, WhatIsNotOnSaleIsTintedAndNotGreyed) {
+    const Rgba soldOut{111, 98, 97};
+    const auto expectOnSale = [&](const char* button, bool isOnSale, const std::string& title) {
+        SCOPED_TRACE(button);
+        const auto& control = dialog().child<Control>(button);
+        EXPECT_EQ(control.isTouchEnabled(), isOnSale);
+        EXPECT_TRUE(control.isBright());
+        EXPECT_EQ(control.getColor(), isOnSale ? Rgba{} : soldOut);
+        EXPECT_EQ(textAt(button), title);
+    };
+    save(Config::LIMITPOWER, 100);
+    save(Config::POWER, 100);
+    open(Dialog::power);
+    expectOnSale("Button_1", false, "Full Power");
+    expectOnSale("Button_2", false, "MaxUpper limit");
+    EXPECT_FALSE(dialog().child("Text_5").isVisible());
+
+    save(Config::POWER, 0);
+    dipatchGlobalEvent(Event::UPDATA_POWER);
+    expectOnSale("Button_1", true, "Buy fatigue");
+    EXPECT_TRUE(dialog().child("Text_6").isVisible()) << "it is set on entry only";
 }
 
 } // namespace

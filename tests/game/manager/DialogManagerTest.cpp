@@ -33,6 +33,14 @@ TEST_F(DialogManagerTest, OnlyTheLowestDialogDimsAndClosingTheUpperLeavesNoneCur
     EXPECT_EQ(dialogManager().curDialogName(), "");
 }
 
+TEST_F(DialogManagerTest, TheSceneStaysDimmedWhenTheLowestDialogClosesFirst) {
+    open(Dialog::power);
+    run(1);
+    open(Dialog::alert);
+    dialogManager().close(Dialog::power.path);
+    EXPECT_EQ(dimmerOpacities(), std::vector{255});
+}
+
 TEST_F(DialogManagerTest, APathOpensOnceInEachScene) {
     open(Dialog::alert, {.text = "first"});
     open(Dialog::alert, {.text = "second"});

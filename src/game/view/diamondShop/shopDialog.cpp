@@ -77,8 +77,6 @@ void shopDialog::showAllItem() {
     for (std::size_t i = 0; i < tools.size(); ++i) {
         const ToolShopRow& tool = tools[i];
         auto& cell = dynamic_cast<Control&>(*cells[i]);
-        cell.child<Text>("Text_name").setString(tool.des);
-        cell.child<Text>("Text_num").setString(fmt::format("x{}", tool.num));
         cell.child<Text>("Text_price").setString(tool.price);
         cell.child<Sprite>("Image_icon").displayFrame(tool.icon + ".png");
         onClick(cell, [this, goodsId = tool.id] { buyTool(goodsId); });
@@ -91,12 +89,11 @@ void shopDialog::initView() {
 }
 
 void shopDialog::buyTool(int goodsId) {
-    // The purchase of another tool may be what sent the player here.
+    // The purchase of another tool may be what sent the player here, and would stand in for this one.
     dialogManager().close(Dialog::buyToolItem.path);
-    // Closed first, so that the next dialog's dimmer is the one that darkens the scene.
-    close();
     userAccountDataCenter().isOpenShop = true;
     dialogManager().open(Dialog::buyToolItem, {.index = goodsId});
+    close();
 }
 
 } // namespace quillmora

@@ -40,6 +40,11 @@ void flyToCounter(BaseScene& scene, Reward goods, const Total& total, DropFlight
     Node& icon = scene.uiLayer.child(counter.icon);
     flight.to = icon.worldPosition();
     flight.endScale = counter.endScale;
+    flyToTotal(scene, goods, total, flight, counter.throbs ? &icon : nullptr, std::move(arrival));
+}
+
+void flyToTotal(BaseScene& scene, Reward goods, const Total& total, DropFlight flight, Node* landing,
+                CounterArrival arrival) {
     flight.count = goods.count;
     flight.riseHeight = prizeRise;
 
@@ -48,11 +53,12 @@ void flyToCounter(BaseScene& scene, Reward goods, const Total& total, DropFlight
         if (onCounted)
             onCounted();
     };
-    const auto land = [&icon, &counter, count, onLanded = std::move(arrival.onLanded)] {
+    // The icon stands on the scene that carries the flight, so it outlives it.
+    const auto land = [landing, count, onLanded = std::move(arrival.onLanded)] {
         if (onLanded)
             onLanded();
-        if (counter.throbs)
-            throb(icon, count);
+        if (landing)
+            throb(*landing, count);
         else
             count();
     };

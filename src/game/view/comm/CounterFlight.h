@@ -21,5 +21,8 @@ struct CounterArrival {
 /// them only then. That counter's place and scale complete the flight.
 void flyToCounter(BaseScene& scene, Reward goods, const Total& total, DropFlight flight,
                   CounterArrival arrival = {});
+/// The same, to the end that the flight names. The icon that it lands on, if any, swells first.
+void flyToTotal(BaseScene& scene, Reward goods, const Total& total, DropFlight flight, Node* landing,
+                CounterArrival arrival = {});
 
 } // namespace quillmora

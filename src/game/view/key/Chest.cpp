@@ -36,7 +36,7 @@ void Chest::playBoxEffect() {
     sceneManager()
         .currentScene()
         .addToEffectLayer(display::createEffect("effect_014", "effect_014"))
-        .setPosition(worldPosition());
+        .setPosition(buttonPosition());
     child("Button_1").setVisible(false);
     child("Button_2").setVisible(true);
     audio().playSound(Sound::SOUND_OPENXZ);

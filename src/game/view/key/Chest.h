@@ -12,6 +12,8 @@ public:
     /// Neither open nor about to be.
     bool isFree() const;
     bool isOpen() const { return !child("Button_1").isVisible(); }
+    /// In the window: the point about which the closed chest rocks.
+    Vector2D buttonPosition() const { return child("Button_1").worldPosition(); }
 
     /// Keeps it from being opened a second time.
     void claim();

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int side = 3;
 constexpr Size cell{180, 210};
-constexpr double lowestRow = 300;
+/// Of the bottom left chest, in a layout of the design width.
+constexpr Vector2D firstChest{265, 300};
 
 } // namespace
 
@@ -16,11 +17,11 @@ ChestPage::ChestPage(const std::function<void(Chest&)>& onTap) : Node(stageSize(
     addChild(display::createUI("node_key_rewardbg_base.csb")).stageCenter({0, -140});
     for (int index = 0; index < side * side; ++index) {
         const int row = index / side;
-        const int fromMiddle = index % side - 1;
+        const int column = index % side;
         Chest& chest = add<Chest>([this, index, onTap] { onTap(*chests[index]); });
         chest.setName(fmt::format("chest_{}", index + 1))
             .setTag(index + 1)
-            .setPosition({stageWidth() / 2 + fromMiddle * cell.width, lowestRow + row * cell.height});
+            .setPosition(firstChest + Vector2D{offSetX() + column * cell.width, row * cell.height});
         chests.push_back(&chest);
     }
 }

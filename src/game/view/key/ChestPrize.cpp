@@ -3,6 +3,7 @@
 #include "game/const/Config.h"
 #include "game/data/GoodsData.h"
 #include "game/manager/DropDataCtrl.h"
+#include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/comm/CounterFlight.h"
@@ -12,6 +13,38 @@ namespace quillmora {
 namespace {
 
 constexpr const char* chestReward = "开宝箱获得";
+
+/// Where a prize's flight ends at the top of the room, and the counter's icon that it lands on.
+struct PrizeLanding {
+    Vector2D end;
+    double endScale;
+    /// In the UI layer; none for stamina.
+    const char* icon = nullptr;
+};
+
+PrizeLanding landingOf(int goodsId) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    switch (goodsId) {
+    case Config::YELLOW_ID1:
+    case Config::YELLOW_ID2:
+    case Config::YELLOW_ID3:
+        return {{width / 2 - 25, height - 25}, 0.5, "RuneCounters/Image_1"};
+    case Config::BULE_ID1:
+    case Config::BULE_ID2:
+    case Config::BULE_ID3:
+        return {{width / 2 - 25, height - 55}, 0.5, "RuneCounters/Image_2"};
+    case Config::DIANMOND_ID2:
+    case Config::DIANMOND_ID3:
+        return {{width - 196, height - 47}, 1, "DiamondCounter/Panel_5/Image_2"};
+    case Config::POWER_ID:
+        return {{42, height - 32}, 0.75};
+    case Config::POWER_LIMIT_ID:
+        return {{40, height - 35}, 1};
+    default:
+        return {{}, 1};
+    }
+}
 
 } // namespace
 
@@ -32,11 +65,26 @@ void grantPrize(const DropRow& prize) {
     sharedManager().flush();
 }
 
+void placeCounters(BaseScene& room) {
+    for (const int goods : {Config::YELLOW_ID1, Config::DIANMOND_ID2}) {
+        const PrizeLanding landing = landingOf(goods);
+        const std::string_view icon = landing.icon;
+        Node& counter = room.uiLayer.child(std::string(icon.substr(0, icon.find('/'))));
+        counter.setPosition(counter.getPosition() + landing.end -
+                            room.uiLayer.child(landing.icon).worldPosition());
+    }
+}
+
 void flyPrize(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onCounted) {
+    const PrizeLanding landing = landingOf(prize.type);
+    flight.to = landing.end;
+    flight.endScale = landing.endScale;
     if (const std::optional<Total> total = DropDataCtrl::prizeTotalOf(prize.type)) {
-        flyToCounter(room, {prize.type, prize.num}, *total, flight, {.onCounted = std::move(onCounted)});
+        Node* const icon = landing.icon ? &room.uiLayer.child(landing.icon) : nullptr;
+        flyToTotal(room, {prize.type, prize.num}, *total, flight, icon, {.onCounted = std::move(onCounted)});
     } else {
         flight.count = prize.num;
+        flight.riseHeight = prizeRise;
         FlyToModel(room).flyDropModel(goodsData().at(prize.type).frame(), flight, std::move(onCounted));
     }
 }

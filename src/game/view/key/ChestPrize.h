@@ -11,6 +11,8 @@ bool isAnnounced(const DropRow& prize);
 /// Saves the prize, in one flush with the key that paid for it. Its counter hears of it only from
 /// `flyPrize`.
 void grantPrize(const DropRow& prize);
+/// Moves the room's own counters so that their icons stand where the prizes that they count land.
+void placeCounters(BaseScene& room);
 /// Flies the goods to their counter, if they have one.
 void flyPrize(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onCounted = {});
 

@@ -15,9 +15,8 @@ void DialogItemInfo::onEnter() {
     onClick(child<Button>("imgBg/closeButton").setTitleText(Language::Game_OK), [this] { collect(); },
             {.isSound = false});
 
-    // The goods' own picture, drawn twice as large.
-    Sprite& item = child("nodeItem").add<Sprite>(fmt::format("ui/picture/prize_{}.png", param.goods));
-    flyIn(item, child("imgBg"), {.from = param.starPoint, .leavingScale = 0.5},
+    Sprite& item = child("nodeItem").add<Sprite>(goodsData().at(param.goods).frame());
+    flyIn(item, child("imgBg"), {.from = param.starPoint, .endScale = 2},
           [this] { child("imgBg/imgLight").runAction(repeatForever(rotateBy(5, 360))); });
 }
 

@@ -33,7 +33,7 @@ bool areKeysOnSale() {
 KeyPanel::KeyPanel(Callback onOpenAll)
     : price(DropDataCtrl::getBuyDianomd(sharedManager().readData(Config::POINT))) {
     loadLayoutInto(*this, Csbs::NODE_KEYADD_CSB);
-    setName("KeyPanel").stageCenter({0, 386});
+    setName("KeyPanel").stageCenter({0, 400});
     onClick(child<Button>("Button_2").setTitleText(Language::Akey_Open), std::move(onOpenAll));
 }
 

@@ -9,8 +9,8 @@ class KeyPanel final : public Node {
 public:
     explicit KeyPanel(Callback onOpenAll);
 
-    /// In the window.
-    Vector2D keyPosition() const { return child("Image_5").worldPosition(); }
+    /// In the window: where the key in hand is shown.
+    Vector2D keyFlightStart() const { return worldPosition() + Vector2D{-74, -38}; }
     /// Tells a player who has tapped a chest that a key is needed.
     void showLack();
 

@@ -36,13 +36,13 @@ void KeyScene::onEnter() {
     sparePage = &createBoxPage("layer2");
     sparePage->restPage();
     addEventListener(Event::UPDATA_Akey_OPEN, [this] { updateAKeyOpen(); });
-    audio().keepMusic(Sound::MUSIC_RAFFLEBGM);
     EventHandle::start(*this, "reward");
     QorvSdkData::showBanner();
 }
 
 void KeyScene::initButtonHandler() {
     addCountersAndReturnButton(Sound::SOUND_UI_LOTTERY_BACK);
+    placeCounters(*this);
     keyPanel = &pLayer.add<KeyPanel>([this] { signHandlers(); });
     registerLayout(Csbs::NODE_KEYADD_CSB, *keyPanel);
     addEventListener(Event::UPDATA_KEY, [this] { showReturnButton(); });
@@ -73,8 +73,8 @@ void KeyScene::touchEndedHandler(Chest& chest) {
     award(chest, *prize);
     dipatchGlobalEvent(Event::UPDATA_KEY);
 
-    const DropFlight toLock{.from = keyPanel->keyPosition(),
-                            .to = chest.worldPosition() - Vector2D{30, 0},
+    const DropFlight toLock{.from = keyPanel->keyFlightStart(),
+                            .to = chest.buttonPosition() - Vector2D{30, 0},
                             .scale = 1.1,
                             .riseScale = 1.2,
                             .endScale = 1.2,

@@ -1,6 +1,11 @@
+#include "game/audio/Audio.h"
 #include "game/const/Sound.h"
+#include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
 #include "game/view/key/ChestPage.h"
+#include "game/view/key/ChestPrize.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -48,6 +53,120 @@ protected:
                               saved(Config::DIAMOND), saved(Config::POWER), saved(Config::LIMITPOWER)));
     }
 };
+
+/// Where each picture that crosses the effect layer set off and where it was last seen.
+class Flights {
+public:
+    void look(const Node& layer) {
+        for (const Node* node : layer.getChildren())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+                auto [path, isNew] = seen.try_emplace(sprite->getPictureName());
+                if (isNew)
+                    path->second.first = sprite->getPosition();
+                path->second.second = sprite->getPosition();
+            }
+    }
+    std::pair<Vector2D, Vector2D> of(const std::string& picture) const { return seen.at(picture); }
+    bool saw(const std::string& picture) const { return seen.contains(picture); }
+
+private:
+    std::map<std::string, std::pair<Vector2D, Vector2D>> seen;
+};
+
+TEST_F(KeySceneTest, TheRoomStandsAndFliesWhereItsNumbersPoint) {
+    for (const double width : {640.0, 852.0}) {
+        SCOPED_TRACE(width);
+        restart({.width = width});
+        enterBlankScene();
+        audio().keepMusic(Sound::MUSIC_MAP_BGM);
+        const int starts = speaker().musicStarts();
+        enterWith(1007, 1);
+        EXPECT_EQ(speaker().music(), Sound::MUSIC_MAP_BGM.text()) << "the room plays no music of its own";
+        EXPECT_EQ(speaker().musicStarts(), starts);
+        const double x = (width - 852) / 2;
+        for (int tag = 1; tag <= 9; ++tag) {
+            const int row = (tag + 2) / 3;
+            const int column = tag - 3 * (row - 1);
+            EXPECT_EQ(chest(tag).getPosition(),
+                      (Vector2D{(column - 1) * 180 + 265 + x, (row - 1) * 210 + 300.0}));
+        }
+        const Vector2D panelAt{width / 2, 1136.0 / 2 + 400};
+        EXPECT_EQ(scene().pLayer.child("KeyPanel").worldPosition(), panelAt);
+        const auto iconAt = [](const std::string& path) {
+            return scene().uiLayer.child(path).worldPosition();
+        };
+        EXPECT_EQ(iconAt("RuneCounters/Image_1"), (Vector2D{width / 2 - 25, 1136 - 25}));
+        EXPECT_EQ(iconAt("RuneCounters/Image_2"), (Vector2D{width / 2 - 25, 1136 - 55}));
+        EXPECT_EQ(iconAt("DiamondCounter/Panel_5/Image_2"), (Vector2D{width - 196, 1136 - 47}));
+
+        // The key sets off as the touch ends.
+        Flights flights;
+        const Vector2D chestAt = chest(5).worldBounds().center();
+        touch(TouchPhase::began, chestAt);
+        touch(TouchPhase::ended, chestAt);
+        flights.look(scene().eLayer);
+        for (int frame = 0; frame < 5 * 60 && !isOpen(Dialog::showPet); ++frame) {
+            step();
+            flights.look(scene().eLayer);
+        }
+        const auto [keyFrom, keyTo] = flights.of("battle/map_element_007.png");
+        EXPECT_LT((keyFrom - (panelAt + Vector2D{-74, -38})).getLength(), 0.5);
+        // Its last frame falls short of the end, on the way there.
+        const Vector2D way = chest(5).child("Button_1").worldPosition() - Vector2D{30, 0} - keyFrom;
+        const Vector2D gone = keyTo - keyFrom;
+        EXPECT_LT(std::abs(way.crossProd(gone)) / way.getLength(), 1);
+        EXPECT_GT(way.dotProd(gone) / way.getLengthSQ(), 0.8);
+    }
+}
+
+TEST_F(KeySceneTest, APrizeFliesToThePointOfItsTotal) {
+    enterWith(1007, 0);
+    const double width = stageWidth();
+    const struct {
+        int goods;
+        Vector2D end;
+    } landings[] = {{114, {width / 2 - 25, 1136 - 25}},
+                    {116, {width / 2 - 25, 1136 - 25}},
+                    {118, {width / 2 - 25, 1136 - 55}},
+                    {119, {width / 2 - 25, 1136 - 55}},
+                    {120, {width - 196, 1136 - 47}},
+                    {121, {width - 196, 1136 - 47}},
+                    {122, {42, 1136 - 32}},
+                    {123, {40, 1136 - 35}},
+                    {124, {0, 0}}};
+    for (const auto& [goods, end] : landings) {
+        SCOPED_TRACE(goods);
+        // A slow flight, so that its last frame lands close to its end.
+        flyPrize(scene(), {.type = goods, .num = 1},
+                 {.from = {width / 2, 500}, .riseTime = 0.1, .moveTime = 10});
+        Flights flights;
+        for (int frame = 0; frame < 11 * 60; ++frame) {
+            step();
+            flights.look(scene().eLayer);
+        }
+        const std::string picture = goodsData().at(goods).frame();
+        ASSERT_TRUE(flights.saw(picture));
+        EXPECT_LT((flights.of(picture).second - end).getLength(), 3);
+    }
+}
+
+TEST_F(KeySceneTest, TheItemDialogsGoodsLeaveTheChestAndSettleAtTwiceTheirSize) {
+    enterWith(1007, 0);
+    const Vector2D chestAt{200, 400};
+    dialogManager().open(Dialog::itemInfo, {.goods = Config::DIANMOND_ID3, .starPoint = chestAt});
+    const Node& place = dialog().child("nodeItem");
+    ASSERT_EQ(place.getChildren().size(), 1);
+    const auto& item = dynamic_cast<const Sprite&>(*place.getChildren().front());
+    EXPECT_EQ(item.getPictureName(), goodsData().at(Config::DIANMOND_ID3).frame());
+    EXPECT_LT((item.worldPosition() - chestAt).getLength(), 1e-6);
+    EXPECT_EQ(item.getScale(), 0);
+    run(0.5);
+    EXPECT_NEAR(item.getScale(), 1, 0.05);
+    EXPECT_LT((item.worldPosition() - chestAt).getLength(), 1e-6);
+    run(0.85);
+    EXPECT_EQ(item.getScale(), 2);
+    EXPECT_LT(item.getPosition().getLength(), 1e-6);
+}
 
 TEST_F(KeySceneTest, TheFirstKeyGivesTheRedHeroAndThenTheWayBack) {
     enterWith(1002, 1);

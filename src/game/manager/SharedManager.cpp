@@ -58,9 +58,9 @@ bool SharedManager::isOnTheWayToTheChests(int point) {
     return point > Config::FIRST_POINT && point <= Config::OPEN_KEY_POINT && readData(Config::KEY) > 0;
 }
 
-PointRecord SharedManager::readData(int levelId) {
+PointRecord SharedManager::readData(int levelId, PointRecord fallback) {
     return tollgateData().contains(levelId) ? readData(SaveEntry<PointRecord>{std::to_string(levelId)})
-                                            : Config::POINT_DATA_DUALFT;
+                                            : fallback;
 }
 
 void SharedManager::saveData(int levelId, PointRecord record, bool flush) {
@@ -84,12 +84,17 @@ void SharedManager::saveJson(std::string_view name, std::string_view json) {
 }
 
 SaveValue& SharedManager::liveEntry(std::string_view name) {
+    SaveValue* const found = findEntry(name);
+    if (!found)
+        throw Error("the save has no entry {}", name);
+    return *found;
+}
+
+SaveValue* SharedManager::findEntry(std::string_view name) {
     if (live.empty())
         init();
     const auto found = live.find(name);
-    if (found == live.end())
-        throw Error("the save has no entry {}", name);
-    return found->second;
+    return found == live.end() ? nullptr : &found->second;
 }
 
 void SharedManager::load(const std::string& name, SaveValue defaultValue) {

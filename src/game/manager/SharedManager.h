@@ -24,6 +24,13 @@ public:
         return std::get<Value>(liveEntry(entry.name));
     }
 
+    /// The live value, or `fallback` when the save has no entry of that name.
+    template <class Value>
+    Value readData(SaveEntry<Value> entry, const std::type_identity_t<Value>& fallback) {
+        const SaveValue* const found = findEntry(entry.name);
+        return found ? std::get<Value>(*found) : fallback;
+    }
+
     /// Only a flush makes it outlast a crash.
     template <class Value>
     void saveData(SaveEntry<Value> entry, const std::type_identity_t<Value>& value, bool flush = false) {
@@ -31,8 +38,8 @@ public:
         store(entry.name, flush);
     }
 
-    /// A level's record; the default for an id that is no level's.
-    PointRecord readData(int levelId);
+    /// A level's record; `fallback` for an id that is no level's.
+    PointRecord readData(int levelId, PointRecord fallback = Config::POINT_DATA_DUALFT);
     void saveData(int levelId, PointRecord record, bool flush = false);
 
     void flush();
@@ -43,6 +50,8 @@ public:
 
 private:
     SaveValue& liveEntry(std::string_view name);
+    /// Null for a name that the save lacks.
+    SaveValue* findEntry(std::string_view name);
     void load(const std::string& name, SaveValue defaultValue);
     void store(std::string_view name, bool flush);
     void registerHeroes();

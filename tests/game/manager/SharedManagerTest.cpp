@@ -46,6 +46,16 @@ TEST_F(SharedManagerTest, ANewPlayerHasTheDefaults) {
     EXPECT_EQ(save.readData(1101), Config::POINT_DATA_DUALFT);
 }
 
+TEST_F(SharedManagerTest, ANameOutsideTheSaveGivesTheDefaultThatTheCallerNames) {
+    SharedManager& save = sharedManager();
+    constexpr PointRecord asked{3, true};
+    EXPECT_EQ(save.readData(1101, asked), asked);
+    EXPECT_EQ(save.readData(1100, asked), Config::POINT_DATA_DUALFT);
+    EXPECT_EQ(save.readData(SaveEntry<int>{"nosuch"}, 7), 7);
+    save.saveData(Config::DIAMOND, 0);
+    EXPECT_EQ(save.readData(Config::DIAMOND, 7), 0);
+}
+
 TEST_F(SharedManagerTest, EveryShapeOfEntryOutlastsARestart) {
     const std::map<std::string, std::string> entries{
         {"point", "1101"},

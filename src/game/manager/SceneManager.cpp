@@ -15,20 +15,19 @@ void SceneManager::changeScene(std::string_view path, const std::any& param, dou
     current = *scene;
     currentPath = path;
     director().replaceScene(std::move(scene), fadeSeconds);
-    // Or the backdrops of all the scenes ever visited would stay in memory. The director frees the old
-    // scene at the end of a step, so the step after that finds its pictures unused.
-    tidying = scheduler().every(0, [this] {
-        if (director().isChangingScene())
-            return;
-        renmoveCache();
-        tidying.cancel();
-    });
 }
 
 void SceneManager::renmoveCache() {
-    // First, for an armature's data holds its sheet.
-    armatureStore().removeUnused();
-    textureCache().removeUnusedTextures();
+    // The scene that is leaving still shows its pictures. The director frees it at the end of the
+    // step in which the change ends, so the step after that finds them unused.
+    tidying = scheduler().every(0, [this] {
+        if (director().isChangingScene())
+            return;
+        // First, for an armature's data holds its sheet.
+        armatureStore().removeUnused();
+        textureCache().removeUnusedTextures();
+        tidying.cancel();
+    });
 }
 
 SceneManager& sceneManager() {

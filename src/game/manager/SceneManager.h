@@ -25,8 +25,9 @@ public:
     BaseScene& currentScene() const { return *current; }
     const std::string& currentSceneName() const { return currentPath; }
 
-    /// Drops every texture that no node uses, and the armatures that hold them but show nothing.
-    static void renmoveCache();
+    /// Drops every texture that no node uses, and the armatures that hold them but show nothing, once
+    /// the scene that is leaving has gone. The battle asks for it as it leaves.
+    void renmoveCache();
 
     ScreenFactory<BaseScene>& factory() { return scenes; }
 
@@ -34,7 +35,7 @@ private:
     ScreenFactory<BaseScene> scenes;
     Weak<BaseScene> current;
     std::string currentPath;
-    /// Waits for the old scene to be freed, to drop what only it showed.
+    /// Waits for the leaving scene to be freed, to drop what only it showed.
     Subscription tidying;
 };
 

@@ -94,7 +94,7 @@ void BattleScene::onEnter() {
 }
 
 void BattleScene::onExit() {
-    SceneManager::renmoveCache();
+    sceneManager().renmoveCache();
 }
 
 Node& BattleScene::createBackdrop() {

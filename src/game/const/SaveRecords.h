@@ -68,8 +68,11 @@ struct PetRecord {
     int type = 0;
     /// Its row of `roleData()`, which changes with every level.
     int id = 0;
-    /// It is its type's fighter in the team.
-    bool embattle = false;
+    /// It is its type's fighter in the team. A hero gained after the first of its type has none, which
+    /// counts as false.
+    std::optional<bool> embattle;
+
+    bool isEmbattled() const { return embattle.value_or(false); }
 };
 
 /// A made-up row of the friends' ranking.

@@ -33,7 +33,7 @@ const OwnedRole* RoleDataManager::getRoleOfGrop(int grop) const {
 
 const OwnedRole* RoleDataManager::getEmbattled(int type) const {
     for (const PetRecord& pet : savedPets(type))
-        if (pet.embattle)
+        if (pet.isEmbattled())
             return &hash.at(pet.id);
     return nullptr;
 }
@@ -77,7 +77,7 @@ void RoleDataManager::savePetEmbattle(int id, int type, bool embattle, bool flus
     PetRecords pets = savedPets(type);
     for (PetRecord& pet : pets) {
         pet.embattle = pet.id == id ? embattle : !embattle;
-        hash.at(pet.id).embattle = pet.embattle;
+        hash.at(pet.id).embattle = pet.isEmbattled();
     }
     sharedManager().saveData(Config::pet(type), pets, flush);
 }
@@ -94,7 +94,7 @@ void RoleDataManager::upgrade(int type, int petid, int upgradeId) {
     PetRecords pets = savedPets(type);
     const auto pet = std::ranges::find(pets, petid, &PetRecord::id);
     hash.erase(petid);
-    createRoleData(upgradeId, type, pet->embattle);
+    createRoleData(upgradeId, type, pet->isEmbattled());
     pet->id = upgradeId;
     sharedManager().saveData(Config::pet(type), pets, true);
 }
@@ -106,7 +106,7 @@ bool RoleDataManager::addRole(int id) {
         return false;
     const bool isFirst = pets.empty();
     createRoleData(id, row.type, isFirst);
-    pets.push_back({row.type, id, isFirst});
+    pets.push_back({row.type, id, isFirst ? std::optional(true) : std::nullopt});
     sharedManager().saveData(Config::pet(row.type), pets, true);
     return true;
 }

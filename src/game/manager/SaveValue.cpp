@@ -84,7 +84,9 @@ PetRecords readPets(const Json& json, int type) {
         const int id = count(pet.at("id"));
         if (roleData().at(id).type != type || count(pet.at("type")) != type || !ids.insert(id).second)
             throw Error("the hero {} does not belong here", id);
-        pets.push_back({type, id, pet.value("embattle", false)});
+        pets.push_back(
+            {type, id,
+             pet.contains("embattle") ? std::optional(pet.at("embattle").get<bool>()) : std::nullopt});
     }
     return pets;
 }
@@ -174,8 +176,11 @@ struct Writer {
     Json operator()(const PetRecords& pets) const {
         Json json = Json::object();
         int place = 0;
-        for (const PetRecord& pet : pets)
-            json[std::to_string(++place)] = {{"type", pet.type}, {"id", pet.id}, {"embattle", pet.embattle}};
+        for (const PetRecord& pet : pets) {
+            Json& record = json[std::to_string(++place)] = {{"type", pet.type}, {"id", pet.id}};
+            if (pet.embattle)
+                record["embattle"] = *pet.embattle;
+        }
         return json;
     }
 

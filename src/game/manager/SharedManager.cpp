@@ -121,7 +121,7 @@ void SharedManager::registerHeroes() {
     roleDataManager().clear();
     for (int type = 1; type <= Config::DATA_PETTYPE_COUNT; ++type)
         for (const PetRecord& pet : readData(Config::pet(type)))
-            roleDataManager().createRoleData(pet.id, pet.type, pet.embattle);
+            roleDataManager().createRoleData(pet.id, pet.type, pet.isEmbattled());
 }
 
 SharedManager& sharedManager() {

@@ -33,6 +33,10 @@ TEST_F(RoleDataManagerTest, TheFirstHeroOfATypeFightsUntilAnotherIsChosen) {
     for (const int id : {1081, 1061, 1101})
         EXPECT_TRUE(roleDataManager().addRole(id));
     EXPECT_EQ(reds(), "1081* 1061 1101 ");
+    EXPECT_EQ(
+        sharedManager().readJson("pet2"),
+        R"({"1":{"embattle":true,"id":1081,"type":2},"2":{"id":1061,"type":2},"3":{"id":1101,"type":2}})")
+        << "a hero gained after the first has no team flag at all";
 
     roleDataManager().savePetEmbattle(1081, red, false);
     roleDataManager().savePetEmbattle(1101, red, true);

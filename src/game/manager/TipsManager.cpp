@@ -8,7 +8,7 @@ namespace quillmora {
 
 void TipsManager::ShowText(const std::string& text, int size, Rgba color, Callback onComplete) {
     Label& tip = sceneManager().currentScene().eLayer.add<Label>(text, size);
-    tip.setTextColor(color).enableOutline({43, 24, 56}, 4).enableShadow().setWrap().setDimensions({350, 200});
+    tip.setTextColor(color).enableOutline({43, 24, 56}, 2).enableShadow().setWrap().setDimensions({350, 200});
     tip.setName("tip").setScale(0.8).setOpacity(0).stageCenter();
     tip.runAction(sequence(spawn(moveBy(0.1, {0, 80}), scaleTo(0.1, 0.9), fadeTo(0.1, 80)),
                            spawn(moveBy(1, {0, 70}), scaleTo(0.8, 1), fadeIn(0.1)),

@@ -28,18 +28,20 @@ bool isValid(Audio::Handle handle, std::string_view operation) {
 } // namespace
 
 void Audio::switchMusic(bool on) {
-    sharedManager().saveData(Config::bgm, on ? 1 : 0, true);
-    stopMusic();
+    // Stopping does nothing once the switch is off.
+    if (!on)
+        stopMusic();
     bgm = on ? 1 : 0;
     if (on)
         playMusic(currentBGM);
+    sharedManager().saveData(Config::bgm, bgm, true);
 }
 
 void Audio::switchSound(bool on) {
-    sharedManager().saveData(Config::sound, on ? 1 : 0, true);
     if (!on)
         stopAllSounds();
     sound = on ? 1 : 0;
+    sharedManager().saveData(Config::sound, sound, true);
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {
@@ -150,8 +152,12 @@ void Audio::setSoundsVolume(double volume) {
 }
 
 Audio::Handle Audio::playAudio(const std::string& file, bool loop, Callback onFinish) {
-    if (!sound || !isValid(file, "playSound"))
+    if (!sound)
         return {};
+    if (file.empty()) {
+        logInfo("Audio.playSound() - invalid filename \"{}\"", file);
+        return {};
+    }
     const SoundId id = output().playEffect(file, loop);
     output().setEffectVolume(id, soundsVolume);
     effects[id] = std::move(onFinish);

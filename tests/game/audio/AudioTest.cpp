@@ -33,6 +33,12 @@ TEST_F(AudioTest, AnEffectReportsItsEndUnlessTheSwitchCutsItShort) {
     audio().switchSound(false);
     EXPECT_FALSE(audio().isSoundPlaying(playing));
     EXPECT_FALSE(audio().playSound(Sound::SOUND_KEY));
+    const std::size_t lines = logLines().size();
+    EXPECT_FALSE(audio().playSound(""));
+    EXPECT_EQ(logLines().size(), lines) << "effects that are off log nothing";
+    audio().switchSound(true);
+    EXPECT_FALSE(audio().playSound(""));
+    EXPECT_EQ(logLines().back(), R"(Audio.playSound() - invalid filename "")");
     run(2);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_KEY), 2);

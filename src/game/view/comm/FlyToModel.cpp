@@ -29,7 +29,6 @@ constexpr double soundGap = 0.05;
 void addCount(Node& icon, std::optional<int> count) {
     if (count)
         icon.add<Label>(std::to_string(*count), 48)
-            .enableOutline({74, 40, 20}, 3)
             .enableShadow()
             .setPosition({icon.getContentSize().width - 15, 48});
 }

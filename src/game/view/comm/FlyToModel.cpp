@@ -59,7 +59,7 @@ void bounceAway(Node& icon) {
 } // namespace
 
 FlyToModel::FlyToModel(BaseScene& scene) : scene(scene) {
-    lastPlayed.fill(scheduler().now());
+    sharedPlayed.fill(scheduler().now());
 }
 
 void FlyToModel::flyDropModel(std::string_view frame, const DropFlight& flight, Callback onDone) const {
@@ -198,7 +198,7 @@ void FlyToModel::playThrottled(PieceSound sound) {
     static constexpr std::array files{Sound::SOUND_BATTLE_UNDERATTACK, Sound::SOUND_BATTLE_IMMUNITY,
                                       Sound::SOUND_BATTLE_COLLECT};
     const auto kind = static_cast<std::size_t>(sound);
-    if (!hasElapsed(scheduler().now() - lastPlayed[kind], soundGap))
+    if (!hasElapsed(scheduler().now() - lastPlayed[kind].value_or(sharedPlayed[kind]), soundGap))
         return;
     lastPlayed[kind] = scheduler().now();
     audio().playSound(files[kind]);

@@ -120,8 +120,10 @@ private:
     /// By colour, from 1.
     std::array<Gathering, Config::DATA_PETTYPE_COUNT + 1> flyArrs;
     bool isGatheringOver = false;
-    /// When each `PieceSound` last played, on the scheduler's clock.
-    std::array<double, 3> lastPlayed{};
+    /// When each `PieceSound` last played, on the scheduler's clock: shared by every instance and set
+    /// by each new one, until an instance plays that sound itself.
+    static inline std::array<double, 3> sharedPlayed{};
+    std::array<std::optional<double>, 3> lastPlayed;
     std::shared_ptr<void> alive = std::make_shared<char>();
 };
 

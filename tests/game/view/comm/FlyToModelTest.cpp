@@ -51,6 +51,21 @@ TEST_F(FlyToModelTest, FewerOrMorePiecesThanExpectedAllLand) {
     }
 }
 
+TEST_F(FlyToModelTest, ANewModelHushesOnlyTheSoundsThatAnOlderOneHasNotPlayedYet) {
+    const auto sendAndRestart = [this](bool restarts) {
+        send(1);
+        run(0.08);
+        if (restarts)
+            FlyToModel{scene()};
+        run(2);
+        flights.resetGathering();
+        return speaker().timesPlayed(Sound::SOUND_BATTLE_COLLECT);
+    };
+    EXPECT_EQ(sendAndRestart(true), 0);
+    EXPECT_EQ(sendAndRestart(false), 1);
+    EXPECT_EQ(sendAndRestart(true), 2);
+}
+
 TEST_F(FlyToModelTest, ADropRewardRisesGrowsAndFadesEvenly) {
     flights.battleDropGoods({300, 400}, goodsData().at(Config::KEY_ID), 2);
     run(0.75);

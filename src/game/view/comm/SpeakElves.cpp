@@ -17,8 +17,12 @@ constexpr double textMargins = 130;
 SpeakElves::SpeakElves() {
     loadLayoutInto(*this, "node_speak_base.csb");
     setName("SpeakElves").setAnchorPoint({0.5, 0}).setVisible(false);
+}
+
+void SpeakElves::onEnter() {
     loc = child("imgbg").getPosition();
     bubbleSize = child("imgbg").getContentSize();
+    setVisible(false);
 }
 
 void SpeakElves::speak(const std::string& text) {

@@ -18,9 +18,10 @@ public:
     void closeHint() { setVisible(false); }
 
 private:
+    void onEnter() override;
     void appear(const std::string& text, Vector2D place);
 
-    /// Of the bubble's picture, as the layout has it.
+    /// Of the bubble's picture, as it was when the bubble last entered the scene.
     Vector2D loc;
     Size bubbleSize;
 };

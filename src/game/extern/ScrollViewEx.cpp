@@ -19,14 +19,16 @@ ScrollViewEx::ScrollViewEx() : Node(stageSize()), container(add<Node>()) {
         .began =
             [this](const Touch& touch) {
                 const bool isInside = container.hitTest(touch.location);
-                if (isInside)
+                if (isInside) {
                     settling.stop();
+                    touchStart = {container.getPosition().y, convertToNodeSpace(touch.location).y};
+                }
                 return isInside;
             },
         .moved =
             [this](const Touch& touch) {
                 if (container.hitTest(touch.location))
-                    dragBy(convertToNodeSpace(touch.location).y - convertToNodeSpace(touch.previous).y);
+                    follow(convertToNodeSpace(touch.location).y);
             },
         .ended =
             [this](const Touch& touch) {
@@ -73,11 +75,13 @@ Vector2D ScrollViewEx::scaleAt(double heightInView) const {
     return {upright * widening, upright};
 }
 
-void ScrollViewEx::dragBy(double rise) {
+void ScrollViewEx::follow(double fingerY) {
     const double view = getContentSize().height;
+    // Held a third of the view past either end; a list shorter than a third of the view is held at
+    // its lower bound, which then lies above the upper one.
     const double lowest = view * 2 / 3 - container.getContentSize().height;
-    const Vector2D now = container.getPosition();
-    setInnerPosition({now.x, std::min(std::max(now.y + rise, lowest), view / 3)});
+    const double wanted = touchStart.containerY + fingerY - touchStart.fingerY;
+    setInnerPosition({container.getPosition().x, std::max(std::min(wanted, view / 3), lowest)});
 }
 
 void ScrollViewEx::settle() {

@@ -22,13 +22,19 @@ public:
 private:
     void layOut();
     Vector2D scaleAt(double heightInView) const;
-    void dragBy(double rise);
+    /// Keeps the point touched first under the finger.
+    void follow(double fingerY);
     void settle();
 
     Node& container;
     double childDistance = 100;
     bool effectEnabled = true;
     ActionHandle settling;
+    /// In the view's own coordinates.
+    struct {
+        double containerY = 0;
+        double fingerY = 0;
+    } touchStart;
 };
 
 } // namespace quillmora

@@ -28,5 +28,23 @@ TEST_F(ScrollViewExTest, ADragPastTheEndIsHeldAndSlidesBack) {
     EXPECT_EQ(list.getInnerPosition().y, 0);
 }
 
+TEST_F(ScrollViewExTest, ThePointTouchedStaysUnderTheFingerOnceItIsFree) {
+    touch(TouchPhase::began, {300, 400});
+    const double held = 1136.0 / 3;
+    for (const auto& [fingerY, listY] : {std::pair{1100.0, held}, {900.0, held}, {600.0, 200.0}}) {
+        touch(TouchPhase::moved, {300, fingerY});
+        EXPECT_NEAR(list.getInnerPosition().y, listY, 1e-6) << fingerY;
+    }
+}
+
+TEST_F(ScrollViewExTest, AListShorterThanAThirdOfTheViewIsHeldAtItsLowerBound) {
+    list.setInnerContainerSize({640, 200});
+    touch(TouchPhase::began, {300, 100});
+    for (const double fingerY : {150.0, 180.0, 900.0}) {
+        touch(TouchPhase::moved, {300, fingerY});
+        EXPECT_NEAR(list.getInnerPosition().y, 1136.0 * 2 / 3 - 200, 1e-6) << fingerY;
+    }
+}
+
 } // namespace
 } // namespace quillmora

@@ -36,4 +36,9 @@ void onClick(Control& control, Callback handler, ClickOptions options) {
         });
 }
 
+Control& setTintedEnabled(Control& control, bool isEnabled, Rgba tint) {
+    control.setTouchEnabled(isEnabled).setColor(isEnabled ? Rgba{} : tint);
+    return control;
+}
+
 } // namespace quillmora

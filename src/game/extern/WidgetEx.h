@@ -19,4 +19,7 @@ inline const ClickOptions plainClick{.isSingle = false, .isSound = false};
 /// Makes the control a button, in place of whatever it did before.
 void onClick(Control& control, Callback handler, ClickOptions options = {});
 
+/// Takes touches untinted, or none while keeping its picture under `tint`.
+Control& setTintedEnabled(Control& control, bool isEnabled, Rgba tint);
+
 } // namespace quillmora

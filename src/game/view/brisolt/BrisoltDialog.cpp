@@ -22,11 +22,10 @@ void BrisoltDialog::onEnter() {
 void BrisoltDialog::showViewsLeft() {
     constexpr Rgba exhausted{117, 117, 117, 255};
     const int times = sharedManager().readData(Config::Brisolt).times;
-    child<Button>("Button_1")
-        .setTitleText(times > 0 ? fmt::format("{}({})", Language::Gmae_Receive_free, times)
-                                : Language::Game_Been_Exhausted.text())
-        .setTouchEnabled(times > 0)
-        .setColor(times > 0 ? Rgba{} : exhausted);
+    Button& button = child<Button>("Button_1");
+    button.setTitleText(times > 0 ? fmt::format("{}({})", Language::Gmae_Receive_free, times)
+                                  : Language::Game_Been_Exhausted.text());
+    setTintedEnabled(button, times > 0, exhausted);
 }
 
 void BrisoltDialog::watch() {

@@ -31,8 +31,7 @@ bool isLimitAtMaximum() {
 /// A button that has nothing to sell keeps its picture, tinted.
 void setOnSale(Button& button, bool isOnSale, std::string_view title) {
     constexpr Rgba soldOut{111, 98, 97, 153};
-    button.setTitleText(title).setTouchEnabled(isOnSale);
-    button.setColor(isOnSale ? Rgba{} : soldOut);
+    setTintedEnabled(button.setTitleText(title), isOnSale, soldOut);
 }
 
 } // namespace

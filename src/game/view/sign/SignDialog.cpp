@@ -3,6 +3,7 @@
 #include "game/const/Config.h"
 #include "game/const/Event.h"
 #include "game/const/Language.h"
+#include "game/extern/WidgetEx.h"
 #include "game/manager/SignIn.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/LabelStyle.h"
@@ -57,8 +58,9 @@ void SignDialog::showState(std::string_view gap) {
                              : fmt::format("{1}{0}{2}{0}{3}", gap, Language::Game_Checked_Sign, days,
                                            Language::Game_Day));
     Button& button = child<Button>("Button_1");
-    button.setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign).setTouchEnabled(isDue);
-    button.setColor(isDue ? Rgba{} : checkedTint).setOpacity(isDue ? 255 : checkedOpacity);
+    setTintedEnabled(button.setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign), isDue,
+                     checkedTint)
+        .setOpacity(isDue ? 255 : checkedOpacity);
 }
 
 void SignDialog::signHandler() {

@@ -3,6 +3,7 @@
 #include "game/const/Language.h"
 #include "game/const/Sound.h"
 #include "game/data/RewardTables.h"
+#include "game/extern/WidgetEx.h"
 #include "game/manager/SharedManager.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/LabelStyle.h"
@@ -35,7 +36,7 @@ bool canClaim() {
 
 void enable(Button& button, bool isEnabled) {
     constexpr Rgba unclaimable{117, 117, 117};
-    button.setTouchEnabled(isEnabled).setColor(isEnabled ? Rgba{} : unclaimable);
+    setTintedEnabled(button, isEnabled, unclaimable);
 }
 
 } // namespace

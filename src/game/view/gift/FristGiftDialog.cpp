@@ -16,13 +16,15 @@ void FristGiftDialog::onEnter() {
     }
     onClick(child<Control>("closeButton"), [this] { close(); });
     onClick(child<Control>("Button_1"), [this] { buy(); });
-    child<Control>("Button_1").setButtonEnabled(sharedManager().readData(Config::isNo) >= offer.leastIsNo);
+    constexpr Rgba notOnSale{117, 117, 117};
+    setTintedEnabled(child<Control>("Button_1"), sharedManager().readData(Config::isNo) >= offer.leastIsNo,
+                     notOnSale);
 }
 
 void FristGiftDialog::buy() {
-    Control& button = child<Control>("Button_1").setButtonEnabled(false);
+    Control& button = child<Control>("Button_1").setTouchEnabled(false);
     dPayCenter().pay(
-        offer.productId, [this] { markTaken(); }, [&button] { button.setButtonEnabled(true); });
+        offer.productId, [this] { markTaken(); }, [&button] { button.setTouchEnabled(true); });
 }
 
 void FristGiftDialog::markTaken() {

@@ -1,5 +1,6 @@
 #include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
+#include "platform/ui/Control.h"
 #include "sdk/DPayCenter.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,16 @@ TEST_F(GiftDialogsTest, TheFirstPacksSellOnceAndOnlyWhenTheSaveAllows) {
     for (const int isNo : {0, 1, 2}) {
         SCOPED_TRACE(isNo);
         save(Config::isNo, isNo);
+        // A pack that is not on sale keeps its button's picture, tinted.
+        for (const auto& [pack, onSale] :
+             {std::pair{Dialog::fristGift, isNo >= 1}, {Dialog::fristGiftStar, isNo >= 2}}) {
+            enterBlankScene();
+            open(pack);
+            const auto& button = dialog().child<Control>("Button_1");
+            EXPECT_EQ(button.isTouchEnabled(), onSale);
+            EXPECT_TRUE(button.isBright());
+            EXPECT_EQ(button.getColor(), (onSale ? Rgba{} : Rgba{117, 117, 117}));
+        }
         take(Dialog::fristGift);
         EXPECT_EQ(saved(Config::isFrist).frist, isNo >= 1 ? 1 : 0);
         take(Dialog::fristGiftStar);

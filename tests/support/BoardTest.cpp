@@ -11,11 +11,11 @@ void BoardTest::showBoard(ElementLayerData data, ToolHook tools) {
     };
     using namespace BattleEvent;
     note(OnTouchBegan, OnConnected, OnConnectBack, OnTouchEnd, NEWBIE_EVENT, UPDATE_DATA, OnDeleteOne,
-         OnCONVER, OnDeleteComplete, OnRemovalOver, FALL_COMPLETE, OnDropMonsterSkill, NON_THREN,
-         OnBattleSpeak);
+         OnCONVER, OnDeleteComplete, FALL_COMPLETE, OnDropMonsterSkill, NON_THREN, OnBattleSpeak);
     board->addEventListener(OnTouchEndDelete, [this](bool isRefused) {
         events.emplace_back(isRefused ? "refused" : "accepted");
     });
+    board->eliminateWidget.onToolRemoved = [this] { events.emplace_back("tool removed"); };
     await(ENGINE_STOP);
     events.clear();
 }
@@ -47,7 +47,7 @@ void BoardTest::removeLine(const Places& places) {
     trace(places);
     release();
     events.clear();
-    await(BattleEvent::OnRemovalOver);
+    awaitRemoval();
 }
 
 void BoardTest::fall() {
@@ -60,6 +60,12 @@ double BoardTest::await(EventName<> event) {
     bool hasCome = false;
     const Subscription listener = eventDispatcher().listen(event, [&] { hasCome = true; });
     EXPECT_TRUE(runUntil([&] { return hasCome; })) << event.name;
+    return scheduler().now() - start;
+}
+
+double BoardTest::awaitRemoval() {
+    const double start = scheduler().now();
+    EXPECT_TRUE(runUntil([this] { return !board->eliminateWidget.isBusy(); }));
     return scheduler().now() - start;
 }
 

@@ -37,8 +37,11 @@ protected:
     void fall();
     /// Gives the seconds until the event came.
     double await(EventName<> event);
+    /// Gives the seconds until nothing is being removed any more.
+    double awaitRemoval();
 
-    /// The names of the board's events since the last call.
+    /// The names of the board's events since the last call, with "tool removed" for the end of a tool's
+    /// removal that sends no `OnDeleteComplete`.
     Events takeEvents() { return std::exchange(events, {}); }
 
     ElementLayer* board = nullptr;

@@ -42,10 +42,9 @@ inline constexpr EventName<LineData> UPDATE_DATA{"updata data"};
 inline constexpr EventName<ElementData> OnDeleteOne{"deleteOne"};
 /// A hit changed a cover or a piece without removing it.
 inline constexpr EventName<ElementData> OnCONVER{"conver one"};
-/// A line's removal or a blast has ended, or a fall of the bonus.
+/// A line's removal or a blast has ended, or a fall of the bonus. A tool that sets off no blast sends
+/// none.
 inline constexpr EventName<> OnDeleteComplete{"deleteComplete"};
-/// Once for each line or tool, after any `OnDeleteComplete`: nothing more will be removed.
-inline constexpr EventName<> OnRemovalOver{"removal over"};
 
 // The rest of the turn
 

@@ -57,11 +57,13 @@ protected:
         release();
         if (board->isReady())
             useTool();
-        await(BattleEvent::OnRemovalOver);
+        awaitRemoval();
+        const Events removal = takeEvents();
+        EXPECT_EQ(std::ranges::count(removal, "deleteComplete") + std::ranges::count(removal, "tool removed"),
+                  1);
         fall();
         if (board->movePacmen([this] { board->onEngineStart(); }))
             await(BattleEvent::ENGINE_STOP);
-        EXPECT_EQ(std::ranges::count(takeEvents(), "removal over"), 1);
     }
 
     /// False when the board has no line left.

@@ -45,9 +45,8 @@ TEST_F(EliminateWidgetTest, ABlastTakesAllStagesRingByRing) {
     run(0.5);
     EXPECT_EQ(picture(7, 2)[1], ". . . G C B Y");
     takeEvents();
-    EXPECT_NEAR(0.5 + await(BattleEvent::OnRemovalOver), 4 * 0.03 + 6 * 0.25, 0.05);
-    EXPECT_EQ(takeEvents(),
-              (Events{"conver one", "deleteOne", "deleteOne", "deleteComplete", "removal over"}));
+    EXPECT_NEAR(0.5 + await(BattleEvent::OnDeleteComplete), 4 * 0.03 + 6 * 0.25, 0.05);
+    EXPECT_EQ(takeEvents(), (Events{"conver one", "deleteOne", "deleteOne", "deleteComplete"}));
     EXPECT_EQ(picture(7, 2)[1], ". . . G % . .");
     EXPECT_FALSE(cell(3, 1).widget->pang || cell(1, 1).isVBlock() || cell(5, 1).isHBlock());
     EXPECT_TRUE(cell(5, 1).isVBlock());
@@ -63,28 +62,27 @@ TEST_F(EliminateWidgetTest, AKegInABlastClearsTheBoardFromWhereItStands) {
     EXPECT_EQ(picture(5, 2), (BoardRows{". . . G K", "G B Y G B"}));
     run(0.4);
     EXPECT_EQ(picture(5, 2), (BoardRows{". . . . .", "G B Y G ."}));
-    await(BattleEvent::OnRemovalOver);
+    await(BattleEvent::OnDeleteComplete);
     EXPECT_EQ(picture(5, 2), BoardRows(2, ". . . . ."));
 }
 
-TEST_F(EliminateWidgetTest, AToolIsOverOnceWhenItsLastPieceHasGone) {
+TEST_F(EliminateWidgetTest, ABlastBesideAToolIsCompleteOnlyWhenTheToolsLastPieceHasGone) {
     play({"a R R R R R R", "R R R R R R R", "R R R R R R R", "R R R R R R R", "R R R R R R R"});
     const Cells reds = board->autoBubble.getWidgetInAllFor(2);
     board->eliminateWidget.sweep(reds, board->commitTool(reds));
     await(BattleEvent::OnDeleteComplete);
-    EXPECT_TRUE(board->eliminateWidget.isBusy());
-    run(2);
+    EXPECT_FALSE(board->eliminateWidget.isBusy());
     const Events events = takeEvents();
     EXPECT_EQ(std::ranges::count(events, "deleteOne"), std::ssize(reds));
-    EXPECT_EQ(std::ranges::count(events, "removal over"), 1);
-    EXPECT_EQ(events.back(), "removal over");
+    EXPECT_EQ(std::ranges::count(events, "deleteComplete"), 1);
+    EXPECT_EQ(events.back(), "deleteComplete");
 }
 
 TEST_F(EliminateWidgetTest, TheBrushOnACoveredBombTakesTheCoverAndTurnsNothing) {
     play({"h h R", "*"});
     board->eliminateWidget.brush(cell(0, 0), board->commitTool({&cell(0, 0)}));
     run(1);
-    EXPECT_EQ(takeEvents(), (Events{"updata data", "removal over"}));
+    EXPECT_EQ(takeEvents(), (Events{"updata data", "tool removed"}));
     EXPECT_EQ(picture(3, 1), BoardRows{"h h R"});
     EXPECT_FALSE(cell(0, 0).widget->pang);
 }

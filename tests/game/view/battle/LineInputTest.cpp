@@ -39,7 +39,7 @@ TEST_F(LineInputTest, ShowsALineAsItGrowsAndStepsBack) {
                                     "onTouchEnd", "newbie event", "accepted"}));
     EXPECT_TRUE(movementsIn(board->views.lineLayer).empty());
     EXPECT_EQ(view(0, 1).getOpacity(), 255);
-    await(BattleEvent::OnRemovalOver);
+    awaitRemoval();
     takeEvents();
     trace({{2, 1}, {3, 1}});
     EXPECT_TRUE(takeEvents().empty()) << "the input stays locked until the next turn";

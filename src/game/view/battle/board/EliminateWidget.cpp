@@ -89,9 +89,13 @@ void EliminateWidget::run(std::vector<TimedAction> steps, Ending ending) {
     steps.push_back(call([this, ending] {
         --running;
         if (ending == Ending::announced)
+            ++completions;
+        if (isBusy())
+            return;
+        if (completions == 0 && onToolRemoved)
+            onToolRemoved();
+        for (; completions > 0; --completions)
             dipatchGlobalEvent(BattleEvent::OnDeleteComplete);
-        if (!isBusy())
-            dipatchGlobalEvent(BattleEvent::OnRemovalOver);
     }));
     runAction(sequence(std::move(steps)));
 }

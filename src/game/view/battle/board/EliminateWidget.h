@@ -5,11 +5,16 @@
 
 namespace quillmora {
 
-/// Times the removal of pieces. Removals may overlap; when the last of them has ended it sends
-/// `OnRemovalOver`, never from inside the call that started one.
+/// Times the removal of pieces. Removals may overlap: a blast that a tool sets off runs beside the
+/// tool's own removal. A removal's `OnDeleteComplete` waits until none of them runs any more, so that
+/// nothing falls while a piece is still to go.
 class EliminateWidget final : public Node {
 public:
     EliminateWidget(const ElementLayerData& board, BoardViews& views) : demolisher(board, views) {}
+
+    /// Called when a tool's removal that sends no `OnDeleteComplete` is over, since it sets off no
+    /// blast; never from inside the call that started it.
+    Callback onToolRemoved;
 
     /// A line, cell by cell with its neighbour hits, and then its blast. Ends with `OnDeleteComplete`.
     void startEliminate(const Cells& pathArr, const Cells& bombPath, const TriggerList& triggerList);
@@ -33,6 +38,8 @@ private:
 
     Demolisher demolisher;
     int running = 0;
+    /// The completions of removals that ended while another still ran.
+    int completions = 0;
 };
 
 } // namespace quillmora

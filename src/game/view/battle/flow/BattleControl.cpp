@@ -56,7 +56,7 @@ BattleControl::BattleControl(const Battlefield& field) : field(field), preview(f
     scene.addEventListener(UPDATE_DATA, [this](const LineData& cells) { acceptTool(cells); });
     scene.addEventListener(OnDeleteOne, [this](const ElementData& cell) { deleteOne(cell); });
     scene.addEventListener(OnDeleteComplete, [this] { deleteComplete(); });
-    scene.addEventListener(OnRemovalOver, [this] { onRemovalOver(); });
+    field.elementLayer.eliminateWidget.onToolRemoved = [this] { onRemovalOver(); };
 }
 
 void BattleControl::updateData(const LineData& cells) {
@@ -133,6 +133,7 @@ void BattleControl::deleteComplete() {
         return;
     if (const int word = line.isImmune ? 0 : ratioWord(line.uncoveredLen); word > 0)
         praise(word);
+    onRemovalOver();
     field.elementLayer.showMaskLayer();
 }
 

@@ -34,6 +34,7 @@ private:
     void deleteOne(const ElementData& cell);
     void collect(Reward reward, const ElementData& cell);
     void deleteComplete();
+    /// Nothing more will be removed: the flights still in the air are the last of the turn.
     void onRemovalOver();
 
     // The flights

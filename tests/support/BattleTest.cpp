@@ -85,7 +85,8 @@ void BattleTest::useTool(int tool, MapCell place) {
 }
 
 void BattleTest::awaitTurn() {
-    if (!runUntil([] { return battle().isReady(); }))
+    // The input opens while a shuffled or thrown piece may still be on its way.
+    if (!runUntil([this] { return battle().isReady() && board->isAtRest(); }))
         throw Error("the battle did not come to its next turn");
     EXPECT_EQ(board->findFault(), "");
     EXPECT_EQ(battle().control().getAttackLen(), 0);

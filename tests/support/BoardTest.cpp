@@ -1,5 +1,6 @@
 #include "support/BoardTest.h"
 
+#include "game/view/battle/board/BoardViews.h"
 #include "platform/core/Scheduler.h"
 
 namespace quillmora {
@@ -27,7 +28,8 @@ void BoardTest::play(const BoardRows& rows, ToolHook tools) {
 
 void BoardTest::startTurn() {
     board->checkThreeWidgetInAll();
-    ASSERT_TRUE(runUntil([this] { return board->isReady(); }));
+    // The input opens while a shuffled or thrown piece may still be on its way.
+    ASSERT_TRUE(runUntil([this] { return board->isReady() && !board->views.isAnyMoving(); }));
     EXPECT_EQ(board->findFault(), "");
 }
 

@@ -53,7 +53,8 @@ bool BattlePlayer::act(BattleResult& result) {
             result.end = BattleResult::End::outOfMoves;
         return true;
     }
-    if (!battle().isReady())
+    // The input opens while a shuffled or thrown piece may still be on its way.
+    if (!battle().isReady() || !field().elementLayer.isAtRest())
         return false;
     playTurn();
     return true;
@@ -79,8 +80,8 @@ void BattlePlayer::checkRest() {
     const ElementLayer& board = field().elementLayer;
     if (const std::string fault = board.findFault(); !fault.empty())
         throw Error("the board is broken: {}", fault);
-    if (!board.isAtRest() || battle().control().getAttackLen() != 0)
-        throw Error("the board takes a line while pieces are still moving");
+    if (battle().control().getAttackLen() != 0)
+        throw Error("the board takes a line while pieces are still flying");
     if (field().goals.isWon() || field().goals.getMoves() <= 0)
         throw Error("the board takes a line although the battle is decided");
     if (hint().empty())

@@ -51,7 +51,7 @@ void Watchdog::checkBattle(double now) {
     if (!battle)
         return;
     const ElementLayer& board = battle->parts().elementLayer;
-    if (board.isReady() && !board.findFault().empty())
+    if (board.isReady() && board.isAtRest() && !board.findFault().empty())
         throw Error("the board is broken: {}", board.findFault());
     if (board.isReady() || dialogManager().isOpen(Dialog::outOfMoves.path))
         battleSeenAlive = now;

@@ -100,18 +100,13 @@ void ElementLayer::userStartToTouch() {
 }
 
 void ElementLayer::openInput() {
-    // A chimney's throw or a shuffled piece may still be in the air.
-    if (views.isAnyMoving()) {
-        performWithDelay([this] { openInput(); }, stepSeconds);
-        return;
-    }
     views.maskLayer.isLocked = false;
     newbie.next();
     startTips();
 }
 
 void ElementLayer::startTips() {
-    if (playing && isReady() && !newbie.isNewbie())
+    if (playing && !newbie.isNewbie())
         hint.startTips(autoBubble.findPath());
 }
 
@@ -131,7 +126,6 @@ void ElementLayer::startFall(bool isSendStop, bool isBattleWin) {
     isFallPending = false;
     isBonusFall = isBattleWin;
     views.maskLayer.isLocked = true;
-    hint.stopTips();
     fallEngine.start(isSendStop);
 }
 
@@ -184,12 +178,17 @@ void ElementLayer::dropGoods(ElementData& cell, const GoodsRow& goods) {
 Cells ElementLayer::commitTool(const Cells& cells) {
     activateMaskLayer();
     input.addToolDef();
-    AlgorithmSkill skill(data);
-    skill.bombAlgorithm(cells, AlgorithmSkill::Source::tool);
-    skill.clearAllConver();
-    dipatchGlobalEvent(BattleEvent::UPDATE_DATA, {cells, opBombList(cells, skill.bombPath)});
+    // What the preview turns stays turned: the tool blasts as it was shown.
+    toolSkill.bombPath.clear();
+    toolSkill.bombAlgorithm(cells, AlgorithmSkill::Source::tool);
+    dipatchGlobalEvent(BattleEvent::UPDATE_DATA, {cells, opBombList(cells, toolSkill.bombPath)});
     audio().playSound(Sound::SOUND_BATTLE_CHOSE);
-    return skill.bombPath;
+    return toolSkill.bombPath;
+}
+
+void ElementLayer::undoToolPreview() {
+    toolSkill.clearAllConver();
+    views.refresh();
 }
 
 void ElementLayer::previewBlast(const Cells& blast) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/battle/BattleEvent.h"
+#include "game/view/battle/algorithm/AlgorithmSkill.h"
 #include "game/view/battle/algorithm/AutoBubble.h"
 #include "game/view/battle/board/EliminateWidget.h"
 #include "game/view/battle/board/Obstacles.h"
@@ -46,8 +47,10 @@ public:
     // Tools
 
     /// Locks the input for a tool on these cells, sends `UPDATE_DATA` and gives what their skill
-    /// pieces blast.
+    /// pieces blast. The pieces that the blast would turn stay turned.
     Cells commitTool(const Cells& cells);
+    /// Turns back what the tool's preview turned, for a tool that sets off no blast after all.
+    void undoToolPreview();
     /// Sends `UPDATE_DATA` for a blast without a line.
     static void previewBlast(const Cells& blast);
 
@@ -91,6 +94,7 @@ private:
 
     FallEngine& fallEngine;
     Newbie& newbie;
+    AlgorithmSkill toolSkill{data};
     BoardHint& hint;
     LineInput& input;
     Obstacles obstacles{autoBubble, views};

@@ -69,9 +69,11 @@ protected:
     /// False when the board has no line left.
     bool nextTurn() {
         board->checkThreeWidgetInAll();
-        EXPECT_TRUE(runUntil(
-            [this] { return board->isReady() || std::ranges::count(takeEvents(), "non three") > 0; }));
-        EXPECT_TRUE(board->isAtRest());
+        // The input opens while a shuffled or thrown piece may still be on its way.
+        EXPECT_TRUE(runUntil([this] {
+            return (board->isReady() && board->isAtRest()) ||
+                   std::ranges::count(takeEvents(), "non three") > 0;
+        }));
         EXPECT_EQ(board->findFault(), "");
         return board->isReady();
     }

@@ -88,16 +88,15 @@ TEST_F(ElementLayerTest, SludgeSpreadsAfterALineThatHitNone) {
     EXPECT_EQ(picture(3, 1), BoardRows{"S S B"}) << "a fall that follows no line spreads nothing";
 }
 
-TEST_F(ElementLayerTest, AChimneysThrowTakesItsCellAtOnceAndTheTurnWaitsForIt) {
+TEST_F(ElementLayerTest, AChimneysThrowTakesItsCellAtOnceAndTheTurnStartsWhileItFlies) {
     play({"# # # # R R R", "C G"});
     playLineAside();
     EXPECT_EQ(picture(2, 2)[1], "C S");
-    EXPECT_TRUE(view(1, 1).isMoving());
     board->checkThreeWidgetInAll();
-    run(0.3);
-    EXPECT_FALSE(board->isReady());
-    run(0.2);
+    run(0.15);
     EXPECT_TRUE(board->isReady());
+    EXPECT_TRUE(view(1, 1).isMoving());
+    run(0.3);
     EXPECT_EQ(board->findFault(), "");
 }
 
@@ -153,6 +152,17 @@ TEST_F(ElementLayerTest, HintsAtAnIdlePlayerButNotDuringAPause) {
     EXPECT_FALSE(runUntil([&] { return view(1, 0).isBubbling(); }, 5));
     dipatchGlobalEvent(BattleEvent::RESUME);
     EXPECT_TRUE(runUntil([&] { return view(1, 0).isBubbling(); }, 3.4));
+}
+
+TEST_F(ElementLayerTest, AHintFoundWhileTheLineIsRemovedSquashesOnlyWhatIsLeftOfIt) {
+    play({"R R R", "G B Y"});
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    release();
+    // A dialog closed while the pieces still go starts the hint on a line that they are part of.
+    dipatchGlobalEvent(BattleEvent::PAUSE);
+    dipatchGlobalEvent(BattleEvent::RESUME);
+    awaitRemoval();
+    run(4);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/const/Sound.h"
+#include "game/view/battle/flow/Tools.h"
 #include "support/BoardTest.h"
 #include "support/RecordingAudio.h"
+
+#include <gmock/gmock.h>
 
 namespace quillmora {
 namespace {
@@ -78,13 +81,18 @@ TEST_F(EliminateWidgetTest, ABlastBesideAToolIsCompleteOnlyWhenTheToolsLastPiece
     EXPECT_EQ(events.back(), "deleteComplete");
 }
 
-TEST_F(EliminateWidgetTest, TheBrushOnACoveredBombTakesTheCoverAndTurnsNothing) {
+TEST_F(EliminateWidgetTest, AToolShowsTheBombsThatItsBlastTurnsButABrushThatOnlyUncoversTurnsNone) {
     play({"h h R", "*"});
-    board->eliminateWidget.brush(cell(0, 0), board->commitTool({&cell(0, 0)}));
+    ASSERT_TRUE(applyTool(Config::TOOL_BRUSH, cell(0, 0), *board, scene()));
     run(1);
     EXPECT_EQ(takeEvents(), (Events{"updata data", "tool removed"}));
     EXPECT_EQ(picture(3, 1), BoardRows{"h h R"});
     EXPECT_FALSE(cell(0, 0).widget->pang);
+
+    play({"R h h"});
+    ASSERT_TRUE(applyTool(Config::TOOL_BOMB, cell(0, 0), *board, scene()));
+    run(0.5);
+    EXPECT_THAT(picture(3, 1).at(0), testing::HasSubstr("v")) << "while the fuse burns";
 }
 
 } // namespace

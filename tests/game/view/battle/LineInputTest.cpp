@@ -58,7 +58,10 @@ TEST_F(LineInputTest, ALineOfEightCellsOrMoreRestylesNoSegment) {
 TEST_F(LineInputTest, AShortOrCancelledLineLeavesTheBoardAsItWas) {
     const BoardRows rows{"R x G", "h B Y"};
     play(rows);
+    BoardRows previewed;
+    board->addEventListener(BattleEvent::OnConnected, [&] { previewed = picture(3, 2); });
     trace({{0, 0}, {1, 0}});
+    EXPECT_EQ(previewed, rows) << "the line is previewed before the convert piece converts";
     EXPECT_EQ(picture(3, 2), (BoardRows{"R x R", "h R R"}));
     release();
     EXPECT_EQ(picture(3, 2), rows);
@@ -96,10 +99,11 @@ TEST_F(LineInputTest, AShieldFollowsALineOfTheImmuneColour) {
     board->setDefTypeFun([] { return 3; });
     trace({{0, 0}, {1, 0}});
     release();
-    EXPECT_TRUE(board->views.effectLayer.getChildren().empty());
+    EXPECT_TRUE(scene().eLayer.getChildren().empty());
     trace({{0, 1}, {1, 1}});
-    const Node& shield = *board->views.effectLayer.getChildren().at(0);
-    EXPECT_EQ(shield.getPosition(), cell(1, 1).center());
+    EXPECT_TRUE(board->views.effectLayer.getChildren().empty());
+    const Node& shield = *scene().eLayer.getChildren().at(0);
+    EXPECT_EQ(shield.worldPosition(), board->windowPosition(cell(1, 1)));
     release();
     EXPECT_FALSE(shield.isVisible());
 }
@@ -109,11 +113,11 @@ TEST_F(LineInputTest, AToolOnAPieceOfTheImmuneColourRaisesTheShieldForItsRelease
          {[] { return true; }, [this](ElementData& target) { board->commitTool({&target}); }});
     board->setDefTypeFun([] { return 3; });
     tap(board->windowPosition(cell(0, 0)));
-    EXPECT_TRUE(board->views.effectLayer.getChildren().empty());
+    EXPECT_TRUE(scene().eLayer.getChildren().empty());
     startTurn();
     tap(board->windowPosition(cell(1, 1)));
-    const Node& shield = *board->views.effectLayer.getChildren().at(0);
-    EXPECT_EQ(shield.getPosition(), cell(1, 1).center());
+    const Node& shield = *scene().eLayer.getChildren().at(0);
+    EXPECT_EQ(shield.worldPosition(), board->windowPosition(cell(1, 1)));
     EXPECT_FALSE(shield.isVisible());
 }
 

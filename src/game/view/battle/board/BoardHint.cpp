@@ -12,15 +12,21 @@ constexpr double squashGapSeconds = 0.3;
 
 void BoardHint::startTips(const Cells& line) {
     stopTips();
-    delayBubble = schedule([this, line] { show(line); }, hintSeconds);
+    // The pieces, wherever they go: a hint found while the board still falls squashes those that are
+    // left of it.
+    std::vector<Weak<Widget>> pieces;
+    for (const ElementData* cell : line)
+        if (cell->widget)
+            pieces.emplace_back(views.widget(*cell));
+    delayBubble = schedule([pieces] { show(pieces); }, hintSeconds);
 }
 
-void BoardHint::show(const Cells& line) {
+void BoardHint::show(const std::vector<Weak<Widget>>& pieces) {
     double wait = 0;
-    for (const ElementData* cell : line) {
+    for (const Weak<Widget>& piece : pieces) {
         wait += squashGapSeconds;
-        Widget& view = views.widget(*cell);
-        view.performWithDelay([&view] { view.bubble(); }, wait);
+        if (Widget* view = piece.get())
+            view->performWithDelay([view] { view->bubble(); }, wait);
     }
 }
 

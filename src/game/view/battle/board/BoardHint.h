@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/view/battle/algorithm/ElementData.h"
+#include "game/view/battle/element/Widget.h"
+#include "platform/core/Weak.h"
 #include "platform/scene/Node.h"
 
 namespace quillmora {
@@ -17,7 +19,7 @@ public:
     void stopTips() { delayBubble.stop(); }
 
 private:
-    void show(const Cells& line);
+    static void show(const std::vector<Weak<Widget>>& pieces);
 
     const BoardViews& views;
     ActionHandle delayBubble;

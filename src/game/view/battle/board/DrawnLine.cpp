@@ -16,8 +16,11 @@ void DrawnLine::extend(ElementData& cell) {
     views.lineLayer.addLine(path.getPath());
     views.widget(cell).light();
     showPreview();
+}
+
+void DrawnLine::conver() {
     // After the preview, which hands a convert piece's cell to any blast skill earlier on the line.
-    showConverted(converSkill.conver(cell, path.getPath()));
+    showConverted(converSkill.conver(*path.getLastOne(), path.getPath()));
 }
 
 bool DrawnLine::stepBackTo(const ElementData& cell) {

@@ -28,6 +28,8 @@ public:
     LineData preview() const { return {path.getPath(), opBombList(path.getPath(), skill.bombPath)}; }
 
     void extend(ElementData& cell);
+    /// A convert piece that has just joined the line recolours the pieces around it.
+    void conver();
     /// Steps back if the cell is the last but one.
     bool stepBackTo(const ElementData& cell);
 

@@ -3,6 +3,7 @@
 #include "game/audio/Audio.h"
 #include "game/const/Sound.h"
 #include "game/manager/Global.h"
+#include "game/manager/SceneManager.h"
 #include "game/util/Tween.h"
 #include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/board/Newbie.h"
@@ -102,6 +103,7 @@ void LineInput::enter(ElementData& cell) {
         line.extend(cell);
         playConnectSound();
         dipatchGlobalEvent(BattleEvent::OnConnected, line.preview());
+        line.conver();
     }
 }
 
@@ -149,11 +151,12 @@ void LineInput::playConnectSound() const {
 void LineInput::addDef(Vector2D point) {
     if (defType == 0 || defType != getDefType())
         return;
+    Node& layer = sceneManager().currentScene().eLayer;
     if (!defIcon) {
-        defIcon = &views.effectLayer.addChild(std::make_unique<Sprite>("ui/icon_shield_06_01.png"), 1);
+        defIcon = layer.add<Sprite>("ui/icon_shield_06_01.png");
         tween::RepeatScale(*defIcon, 1.2, 1, 1.1);
     }
-    defIcon->setPosition(convertToNodeSpace(point)).setVisible(true);
+    defIcon->setPosition(layer.convertToNodeSpace(point)).setVisible(true);
 }
 
 void LineInput::removeDef() {

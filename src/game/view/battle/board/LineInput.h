@@ -50,7 +50,8 @@ private:
     bool hasOwnSound = false;
     /// The line's colour, for the shield.
     int defType = 0;
-    Node* defIcon = nullptr;
+    /// Over the board, in the scene.
+    Weak<Node> defIcon;
     /// Where the finger that uses a tool was lifted.
     Vector2D toolFinger;
 };

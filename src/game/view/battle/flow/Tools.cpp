@@ -14,11 +14,16 @@ bool brush(ElementData& cell, ElementLayer& board) {
     if (cell.holdsUncovered() && cell.widget->eliminate.type == GoodsType::explosive)
         return false;
 
-    Cells blast;
-    if (cell.widget->isColour())
-        blast = board.commitTool({&cell});
-    else
+    if (!cell.widget->isColour()) {
         board.activateMaskLayer();
+        board.eliminateWidget.brush(cell, {});
+        return true;
+    }
+    const bool takesOnlyCover = !cell.holdsUncovered();
+    const Cells blast = board.commitTool({&cell});
+    // The piece stays, so its skill sets nothing off, and nothing that its blast would reach turns.
+    if (takesOnlyCover)
+        board.undoToolPreview();
     board.eliminateWidget.brush(cell, blast);
     return true;
 }

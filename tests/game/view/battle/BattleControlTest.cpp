@@ -90,6 +90,21 @@ TEST_F(BattleControlTest, ALineDealsWhatItsPreviewSays) {
     }
 }
 
+TEST_F(BattleControlTest, ThePreviewShowsTheDamageRoundedDown) {
+    // A hero whose six pieces, at the ratio of 1.2, deal a half point or more over a whole one.
+    const auto hero = std::ranges::find_if(roleData(), [](const RoleRow& row) {
+        const double damage = row.attack * 6 * 1.2;
+        return row.type == red && damage - std::floor(damage) >= 0.5;
+    });
+    ASSERT_NE(hero, roleData().end());
+    recruit({hero->id});
+    field({"hp = 9000"});
+    start(redRows);
+    trace(redLine(6));
+    EXPECT_EQ(monster().hpBar.getHpLable().getString(),
+              fmt::format("{}/9000", static_cast<int>(std::floor(hero->attack * 6 * 1.2))));
+}
+
 TEST_F(BattleControlTest, AHeroAttacksOnceWithItsOwnStrengthAndItsSkillsFactor) {
     recruit({redHero});
     field({"hp = 9000"});

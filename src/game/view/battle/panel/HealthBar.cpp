@@ -58,7 +58,8 @@ void HealthBar::bounceShield(double seconds, double scale) {
 
 Label& HealthBar::labelDamage(double damage) const {
     getHpLable().stopAllActions();
-    return getHpLable().setString(fmt::format("{}/{}", std::lround(damage), static_cast<int>(health)));
+    return getHpLable().setString(
+        fmt::format("{}/{}", static_cast<int>(std::floor(damage)), static_cast<int>(health)));
 }
 
 void HealthBar::slide(ProgressTimer& timer, double seconds, double hp) const {

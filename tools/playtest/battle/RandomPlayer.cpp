@@ -20,9 +20,14 @@ std::vector<int> stateOf(const Battlefield& field) {
         state.push_back(cell->widget ? cell->widget->eliminate.id : 0);
         state.push_back(cell->widget && cell->widget->skill ? cell->widget->skill->id : 0);
     }
-    for (const auto& [colour, hero] : field.pets)
-        state.push_back(field.petSkillInfo.getCharge(colour));
     return state;
+}
+
+std::vector<int> chargesOf(const Battlefield& field) {
+    std::vector<int> charges;
+    for (const auto& [colour, hero] : field.pets)
+        charges.push_back(field.petSkillInfo.getCharge(colour));
+    return charges;
 }
 
 } // namespace
@@ -69,6 +74,7 @@ Stroke RandomPlayer::anyStroke() {
 
 void RandomPlayer::cancelLine() {
     const std::vector<int> before = stateOf(field());
+    const std::vector<int> charged = chargesOf(field());
     Stroke stroke = anyStroke();
     const bool isTooShort = dice.chance(0.5);
     if (isTooShort)
@@ -76,7 +82,10 @@ void RandomPlayer::cancelLine() {
     trace(stroke);
     release(isTooShort ? TouchPhase::ended : TouchPhase::cancelled);
     if (stateOf(field()) != before)
-        throw Error("a cancelled line has changed the board, a gauge or the moves");
+        throw Error("a cancelled line has changed the board or the moves");
+    // A gauge that the line filled to the top gives back all that the line had counted for it.
+    if (!std::ranges::equal(chargesOf(field()), charged, std::less_equal{}))
+        throw Error("a cancelled line has charged a gauge");
 }
 
 void RandomPlayer::useTool() {

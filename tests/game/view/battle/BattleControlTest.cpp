@@ -207,34 +207,37 @@ TEST_F(BattleControlTest, RoundingTakesNoPointOffTheHealthShown) {
     EXPECT_EQ(monster().getHp(), 2000 - damage);
 }
 
-TEST_F(BattleControlTest, ATouchOnAPieceWithoutAColourPreviewsNothing) {
+TEST_F(BattleControlTest, ATouchOnAPieceWithoutAColourPreviewsNoDamageAndItsReleaseLeavesThePreview) {
     field({"hp = 9000"});
     start({"D", "Y Y Y"});
     playLine({{0, 0}});
     run(2);
-    EXPECT_FALSE(monster().hpBar.getHpLable().isVisible());
+    EXPECT_TRUE(monster().hpBar.getHpLable().isVisible());
+    EXPECT_EQ(monster().hpBar.getHpLable().getString(), "0/9000");
 }
 
-TEST_F(BattleControlTest, AGaugeNeitherLosesNorKeepsChargeFromAPreview) {
+TEST_F(BattleControlTest, AGaugeFollowsTheLineAndACancelTakesOffWhatItShows) {
     recruit({redHero, greenHero});
     start(redRows);
     playLine(redLine(14));
     ASSERT_EQ(charge(red), 14);
 
+    // Capped at 16 while the line is drawn, so the cancel takes the gauge below where it began.
     paintRed(1);
     trace(redLine(5));
     EXPECT_EQ(charge(red), 16);
-    for (const int column : {3, 2, 1, 0})
+    for (const int column : {3, 2, 1})
         moveOnto({column, 0});
-    EXPECT_EQ(charge(red), 15);
+    EXPECT_EQ(charge(red), 13);
     release();
-    EXPECT_EQ(charge(red), 14);
+    EXPECT_EQ(charge(red), 11);
 
     trace(redLine(5));
     release(TouchPhase::cancelled);
-    EXPECT_EQ(charge(red), 14);
+    EXPECT_EQ(charge(red), 11);
     EXPECT_FALSE(parts().pets.at(red)->isGlowing());
 
+    // Stepping back off the blast piece gives back what its blast had put on the green gauge.
     start({"R R R h G G", "Y Y Y"});
     trace(redLine(4));
     EXPECT_EQ(charge(green), 2);

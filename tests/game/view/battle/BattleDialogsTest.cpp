@@ -199,8 +199,7 @@ TEST_F(BattleDialogsTest, AWinWaitsForAPause) {
     // Its skill piece is still in the air when the fall is over.
     recruit({1061});
     playLastMove();
-    parts().petSkillInfo.setKillTypePercentage(2, 99);
-    parts().petSkillInfo.keepCharges();
+    parts().petSkillInfo.setKillTypePercentage(SkillInfoLayer::Step::start, 2, 99);
     await(BattleEvent::FALL_COMPLETE);
     pause();
     run(5);

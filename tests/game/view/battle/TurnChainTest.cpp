@@ -109,8 +109,7 @@ TEST_F(TurnChainTest, FullGaugesDropTheirSkillsOnTheHighestPieces) {
     recruit({1061, 1121});
     start(roomy);
     for (const int colour : {2, 3})
-        parts().petSkillInfo.setKillTypePercentage(colour, 99);
-    parts().petSkillInfo.keepCharges();
+        parts().petSkillInfo.setKillTypePercentage(SkillInfoLayer::Step::start, colour, 99);
     playHint();
 
     const Cells skilled = cellsWhere([](const WidgetData& piece) { return piece.skill.has_value(); });
@@ -126,8 +125,7 @@ TEST_F(TurnChainTest, WithNoCellForThrowsOrSkillsTheTurnGoesOn) {
     recruit({1061});
     field({"hp = 90000, skill = { { id = 25, times = 1 } }"});
     start({"R R R", "* * *", "Y Y Y", "* * *"});
-    parts().petSkillInfo.setKillTypePercentage(2, 99);
-    parts().petSkillInfo.keepCharges();
+    parts().petSkillInfo.setKillTypePercentage(SkillInfoLayer::Step::start, 2, 99);
     dipatchGlobalEvent(BattleEvent::FALL_COMPLETE);
     EXPECT_EQ(parts().petSkillInfo.getCharge(2), 0);
     EXPECT_TRUE(cellsWhere([](const WidgetData& piece) { return piece.skill || piece.isSealed(); }).empty());

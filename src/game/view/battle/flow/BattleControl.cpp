@@ -39,17 +39,19 @@ void praise(int word) {
 BattleControl::BattleControl(const Battlefield& field) : field(field), preview(field), flights(field.scene) {
     using namespace BattleEvent;
     BaseScene& scene = field.scene;
-    const auto follow = [this](bool shadesTools) {
-        return [this, shadesTools](const LineData& cells) {
-            updateData(cells);
-            preview.show(line);
-            this->field.clsToolBar.setToolBarVisible(shadesTools);
-        };
-    };
     scene.addEventListener(OnTouchBegan, QorvSdkData::hideBanner);
-    scene.addEventListener(OnTouchBegan, follow(false));
-    scene.addEventListener(OnConnected, follow(true));
-    scene.addEventListener(OnConnectBack, follow(false));
+    scene.addEventListener(OnTouchBegan, [this](const LineData& cells) {
+        updateData(cells);
+        preview.start(line);
+    });
+    scene.addEventListener(OnConnected, [this](const LineData& cells) {
+        updateData(cells);
+        preview.grow(line);
+    });
+    scene.addEventListener(OnConnectBack, [this](const LineData& cells) {
+        updateData(cells);
+        preview.stepBack(line);
+    });
     scene.addEventListener(OnTouchEnd, [this] { onTouchEnd(); });
     scene.addEventListener(OnTouchEndDelete,
                            [this](bool isRefused) { isRefused ? cancelLine() : acceptLine(); });
@@ -64,22 +66,24 @@ void BattleControl::updateData(const LineData& cells) {
 }
 
 void BattleControl::onTouchEnd() {
-    preview.hideGauges();
     if (line.lineLen < static_cast<int>(ElementPath::shortest))
         cancelLine();
+    else if (line.pathType != 0)
+        preview.hideGauges();
 }
 
 void BattleControl::cancelLine() {
+    // A touch on a diamond or an obstacle: its release has nothing to give back.
     if (line.pathType == 0)
         return;
+    preview.hideGauges();
     if (Role* hero = field.petOf(line.pathType))
         hero->playIdle();
     audio().playSound(Sound::SOUND_BATTLE_CANCEL);
-    preview.clear(std::exchange(line, {}));
+    preview.cancel(std::exchange(line, {}));
 }
 
 void BattleControl::acceptLine() {
-    field.petSkillInfo.keepCharges();
     field.goals.updataMoves();
     downPower();
     audio().playSound(Sound::SOUND_BATTLE_CHOSE);
@@ -87,8 +91,7 @@ void BattleControl::acceptLine() {
 
 void BattleControl::acceptTool(const LineData& cells) {
     updateData(cells);
-    preview.setSkillCDMask(line);
-    field.petSkillInfo.keepCharges();
+    preview.setSkillCDMask(SkillInfoLayer::Step::start, line);
 }
 
 void BattleControl::downPower() {

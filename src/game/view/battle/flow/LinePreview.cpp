@@ -28,20 +28,38 @@ LinePreview::LinePreview(const Battlefield& field)
     ratioSprite.setName("ratioSprite").stageLeftTop({20, -190}).setVisible(false);
 }
 
-void LinePreview::show(const LineDamage& line) {
-    // A touch on a diamond or an obstacle: its release would clear nothing.
-    if (line.pathType == 0)
-        return;
-    showHeroes(line);
-    setSkillCDMask(line);
+void LinePreview::start(const LineDamage& line) {
     checkMonsterHp(line);
+    if (field.petOf(line.pathType))
+        setSkillCDVisible(line);
+    setSkillCDMask(SkillInfoLayer::Step::start, line);
+    playConnectedEffect(line);
+}
+
+void LinePreview::grow(const LineDamage& line) {
+    field.clsToolBar.setToolBarVisible(true);
+    follow(SkillInfoLayer::Step::grow, line);
+}
+
+void LinePreview::stepBack(const LineDamage& line) {
+    follow(SkillInfoLayer::Step::stepBack, line);
+    field.clsToolBar.setToolBarVisible(false);
+}
+
+void LinePreview::follow(SkillInfoLayer::Step step, const LineDamage& line) {
+    playConnectedEffect(line);
+    checkMonsterHp(line);
+    setSkillCDVisible(line);
+    setSkillCDMask(step, line);
     checkRatioPower(line.isImmune ? 0 : line.lineLen);
     playComboSound(line.lineLen);
 }
 
-void LinePreview::setSkillCDMask(const LineDamage& line) const {
+void LinePreview::setSkillCDMask(SkillInfoLayer::Step step, const LineDamage& line) const {
+    // Colours that the line does not reach take their step too: a blast that the line stepped back
+    // from gives its charge back, and no count of an earlier line is left to build on.
     for (const int colour : allColours)
-        field.petSkillInfo.setKillTypePercentage(colour, line.chargeOf(colour));
+        field.petSkillInfo.setKillTypePercentage(step, colour, line.chargeOf(colour));
 }
 
 void LinePreview::hideGauges() const {
@@ -49,10 +67,20 @@ void LinePreview::hideGauges() const {
         field.petSkillInfo.setSkillVisible(colour, false, true);
 }
 
+void LinePreview::cancel(const LineDamage& line) {
+    setSkillCDMask(SkillInfoLayer::Step::cancel, line);
+    clearMonsterHp(line);
+    playConnectedEffect({});
+}
+
 void LinePreview::clear(const LineDamage& line) {
-    setSkillCDMask({});
-    showHeroes({});
+    setSkillCDVisible({});
     checkRatioPower(0);
+    clearMonsterHp(line);
+    playConnectedEffect({});
+}
+
+void LinePreview::clearMonsterHp(const LineDamage& line) const {
     field.clsToolBar.setToolBarVisible(false);
     if (Monster* monster = field.monsters.current())
         monster->hpBar.clearPreview(line.tallAttack);
@@ -78,12 +106,15 @@ void LinePreview::checkRatioPower(int len) {
         monster->hpBar.setLabelColor(Color::hpColor(ratio(len)));
 }
 
-void LinePreview::showHeroes(const LineDamage& line) const {
-    for (const auto& [colour, hero] : field.pets) {
-        const bool isBlasted = line.of(colour).blastLen > 0;
-        hero->setPowerEffect(line.hasBlast() ? isBlasted : colour == line.pathType);
-        field.petSkillInfo.setSkillVisible(colour, isBlasted || colour == line.pathType);
-    }
+void LinePreview::playConnectedEffect(const LineDamage& line) const {
+    // Every hero that the line does not charge stops glowing, also when the line changes colour.
+    for (const auto& [colour, hero] : field.pets)
+        hero->setPowerEffect(line.hasBlast() ? line.of(colour).blastLen > 0 : colour == line.pathType);
+}
+
+void LinePreview::setSkillCDVisible(const LineDamage& line) const {
+    for (const int colour : allColours)
+        field.petSkillInfo.setSkillVisible(colour, line.of(colour).blastLen > 0 || colour == line.pathType);
 }
 
 } // namespace quillmora

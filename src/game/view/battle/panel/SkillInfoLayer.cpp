@@ -70,21 +70,35 @@ void SkillInfoLayer::setInfoVisible(bool isShown) {
 }
 
 void SkillInfoLayer::setSkillVisible(int type, bool isShown, bool force) {
-    if (gauges.contains(type))
-        gauges.at(type).icon.setVisible(isShown || (skillIsDrop(type) && !force));
+    if (!gauges.contains(type))
+        return;
+    Gauge& gauge = gauges.at(type);
+    gauge.icon.setVisible(isShown || (gauge.isFull() && !force));
+    gauge.original = gauge.cur;
 }
 
-void SkillInfoLayer::setKillTypePercentage(int petType, int num) {
+void SkillInfoLayer::setKillTypePercentage(Step type, int petType, int num) {
     if (!gauges.contains(petType))
         return;
     Gauge& gauge = gauges.at(petType);
-    gauge.cur = std::min(gauge.original + num, gauge.skillData.condition);
-    gauge.showCharge();
-}
-
-void SkillInfoLayer::keepCharges() {
-    for (auto& [type, gauge] : gauges)
+    switch (type) {
+    case Step::start:
         gauge.original = gauge.cur;
+        gauge.cur += num;
+        break;
+    case Step::grow:
+    case Step::stepBack:
+        gauge.cur = gauge.original + num - gauge.inrc;
+        break;
+    case Step::cancel:
+        gauge.cur -= num;
+        gauge.original = gauge.cur;
+        break;
+    }
+    gauge.inrc = num;
+    // So a line that capped a gauge takes more off it when it is cancelled than it had put on.
+    gauge.cur = std::clamp(gauge.cur, 0, gauge.skillData.condition);
+    gauge.showCharge();
 }
 
 void SkillInfoLayer::chenkKillAuotDrop() {
@@ -93,7 +107,7 @@ void SkillInfoLayer::chenkKillAuotDrop() {
         Gauge& gauge = entry.second;
         if (!gauge.isFull())
             continue;
-        gauge.original = gauge.cur = 0;
+        gauge.original = gauge.inrc = gauge.cur = 0;
         gauge.icon.setVisible(true).runAction(
             sequence(delay(0.5), hide(), call([&gauge] { gauge.showCharge(); })));
         fired.push_back({gauge.skillData, entry.first, gauge.icon.worldPosition()});

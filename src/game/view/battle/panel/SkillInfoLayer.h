@@ -28,13 +28,20 @@ public:
 
     void setInfoVisible(bool isShown);
     bool isInfoVisible() const { return info.isVisible(); }
-    /// A full gauge is hidden only by force.
+    /// A full gauge is hidden only by force. The next step of a preview builds on the charge shown.
     void setSkillVisible(int type, bool isShown, bool force = false);
 
-    /// Shows the charge from before the line plus the `num` pieces that the line would now bring.
-    void setKillTypePercentage(int petType, int num);
-    /// The line is taken: what the gauges show is their charge.
-    void keepCharges();
+    /// How a preview step moves a gauge by the `num` pieces of its colour that a line would bring.
+    enum class Step {
+        /// A line starts, or a tool is applied: the pieces are added.
+        start = 1,
+        /// The line grows or steps back: the gauge follows the change since the last step.
+        grow = 2,
+        stepBack = 3,
+        /// The line is cancelled: the pieces are taken off again, from what the gauge shows.
+        cancel = 4,
+    };
+    void setKillTypePercentage(Step type, int petType, int num);
     /// Empties the full gauges and sends their skills with `OnDropPetSkill`.
     void chenkKillAuotDrop();
 
@@ -49,8 +56,10 @@ private:
         /// The two shades, on the icon and on the card, that withdraw as the gauge fills.
         ProgressTimer& timer;
         ProgressTimer& cardTimer;
-        /// The charge from before the line.
+        /// What the next grow or step back builds on.
         int original = 0;
+        /// The count of the last preview step.
+        int inrc = 0;
         int cur = 0;
 
         bool isFull() const { return cur == skillData.condition; }

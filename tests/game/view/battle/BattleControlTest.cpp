@@ -1,4 +1,5 @@
 #include "game/const/Color.h"
+#include "game/const/Csbs.h"
 #include "game/const/Sound.h"
 #include "game/data/Tables.h"
 #include "game/view/battle/panel/SkillInfoLayer.h"
@@ -6,6 +7,7 @@
 #include "game/view/comm/Role.h"
 #include "platform/core/Scheduler.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Layout.h"
 #include "sdk/DPayCenter.h"
 #include "support/BattleTest.h"
 
@@ -297,6 +299,34 @@ TEST_F(BattleControlTest, PaidPiecesFillTheLootNoFurtherThanACountGoes) {
     release();
     ASSERT_TRUE(runUntil([this] { return won.has_value(); }));
     EXPECT_EQ(won->getGoods, (Loot{{Config::DIANMOND_ID1, std::numeric_limits<int>::max()}}));
+}
+
+TEST_F(BattleControlTest, GoalCountsThatComeFasterThanTheirPopsAreEachShownInTurn) {
+    level.target = {{red, 9}};
+    start(redRows);
+    const auto slot = [](int index, const std::string& name) {
+        return battle().GetChildByScene(std::vector<std::string>{
+            "node_goals_base", "Panel_" + std::to_string(index), name + std::to_string(index)});
+    };
+    // The empty slots keep their plates; the used one stays where the layout has it.
+    const std::unique_ptr<Node> layout = loadLayout(Csbs::NODE_GOALS_CSB);
+    EXPECT_EQ(slot(1, "Sprite_")->getParent()->getPosition(), layout->child("Panel_1").getPosition());
+    for (const int empty : {2, 3}) {
+        SCOPED_TRACE(empty);
+        EXPECT_TRUE(slot(empty, "Sprite_")->getParent()->isShowing());
+        EXPECT_FALSE(slot(empty, "Sprite_")->isShowing() || slot(empty, "Text_")->isShowing());
+    }
+
+    const auto& count = dynamic_cast<const Label&>(*slot(1, "Text_"));
+    std::vector<std::string> shown{count.getString()};
+    trace(redLine(6));
+    release();
+    ASSERT_TRUE(runUntil([&] {
+        if (count.getString() != shown.back())
+            shown.push_back(count.getString());
+        return shown.back() == "3";
+    }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3"}));
 }
 
 } // namespace

@@ -7,12 +7,6 @@
 #include "platform/ui/Layout.h"
 
 namespace quillmora {
-namespace {
-
-/// The width of the parchment over which the slots are spread.
-constexpr double slotsWidth = 198;
-
-} // namespace
 
 GoalsPanel::GoalsPanel(const Goals& goals) {
     loadLayoutInto(*this, Csbs::NODE_GOALS_CSB);
@@ -20,15 +14,18 @@ GoalsPanel::GoalsPanel(const Goals& goals) {
 
     for (std::size_t index = 0; index < std::size_t{goalSlots}; ++index) {
         const std::string number = std::to_string(index + 1);
-        Node& plane = child("Panel_" + number).setVisible(index < goals.size());
-        if (!plane.isVisible())
+        Node& plane = child("Panel_" + number);
+        auto& image = plane.child<Sprite>("Sprite_" + number);
+        auto& text = plane.child<Label>("Text_" + number);
+        if (index >= goals.size()) {
+            image.setVisible(false);
+            text.setVisible(false);
             continue;
+        }
 
         const Goal& goal = goals[index];
-        const double share = (static_cast<double>(index) + 0.5) / static_cast<double>(goals.size());
-        plane.setPositionX(getContentSize().width / 2 + (share - 0.5) * slotsWidth);
-        const Slot slot{.image = plane.child<Sprite>("Sprite_" + number),
-                        .text = plane.child<Label>("Text_" + number),
+        const Slot slot{.image = image,
+                        .text = text,
                         .guo = plane.child("guo_" + number),
                         .restScale = goal.isMonster() ? 0.5 : 0.7,
                         .shown = goal.num,
@@ -56,8 +53,7 @@ void GoalsPanel::showNextCount(Slot& slot) {
     if (!slot.isPopping)
         return;
 
-    // A long queue is worked off in strides, so that the count never trails the board by much.
-    slot.shown -= std::max(1, (slot.shown - slot.wanted) / 2);
+    --slot.shown;
     slot.text.setString(slot.shown);
     if (slot.shown == 0)
         showGuo(slot);

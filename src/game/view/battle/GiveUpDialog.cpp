@@ -55,14 +55,15 @@ void GiveUpDialog::starBattle() {
     for (const char* button : {"Button_1", "Button_2", "Button_3"})
         child<Button>(button).setButtonEnabled(false);
 
-    // Closing the dialog during the flight calls the restart off.
+    // The restart stands once asked for, even if the dialog is closed while the stamina flies.
     const DropFlight flight{.from = {47, stageHeight() - 58},
                             .to = {offSetX() + 400, 391},
                             .scale = 0.8,
                             .endScale = 0.5,
                             .riseTime = 0.3};
-    flyStamina(child("icon_physical"), flight, 0.25,
-               [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); });
+    flyStamina(
+        child("icon_physical"), flight, 0.25,
+        [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); }, IconGone::paysAnyway);
 }
 
 void GiveUpDialog::giveUp() {

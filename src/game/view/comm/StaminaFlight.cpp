@@ -18,10 +18,12 @@ bool hasStaminaFor(int cost) {
     return false;
 }
 
-void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
+void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid, IconGone ifGone) {
     flight.riseHeight = 5;
-    const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid)] {
-        if (icon)
+    const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid), ifGone] {
+        if (!icon && ifGone == IconGone::paysAnyway)
+            onPaid();
+        else if (icon)
             icon->runAction(sequence(scaleTo(0.08, 0.65), call([] { audio().playSound(Sound::POWERUSE); }),
                                      scaleTo(settleSeconds, 0.5), call(onPaid)));
     };

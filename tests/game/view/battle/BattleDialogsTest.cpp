@@ -120,7 +120,6 @@ TEST_F(BattleDialogsTest, ADialogThatOpensOverALineDropsItUnplayed) {
 
 TEST_F(BattleDialogsTest, AgainNeedsTheStaminaButTakesNone) {
     start({"Y Y Y"});
-    const Weak<BaseScene> first = scene();
     pause();
     save(Config::POWER, level.power - 1);
     press("Button_2");
@@ -128,17 +127,19 @@ TEST_F(BattleDialogsTest, AgainNeedsTheStaminaButTakesNone) {
     dialog().close();
 
     save(Config::POWER, level.power);
-    press("Button_2");
-    press("closeButton");
-    run(3);
-    EXPECT_TRUE(first);
-
-    pause();
-    press("Button_2");
-    run(3);
-    EXPECT_FALSE(first);
-    EXPECT_TRUE(isOn(Scene::Battle));
-    EXPECT_EQ(saved(Config::POWER), level.power);
+    for (const bool isClosedInFlight : {false, true}) {
+        SCOPED_TRACE(isClosedInFlight);
+        start({"Y Y Y"});
+        const Weak<BaseScene> first = scene();
+        pause();
+        press("Button_2");
+        if (isClosedInFlight)
+            press("closeButton");
+        run(3);
+        EXPECT_FALSE(first);
+        EXPECT_TRUE(isOn(Scene::Battle));
+        EXPECT_EQ(saved(Config::POWER), level.power);
+    }
 }
 
 TEST_F(BattleDialogsTest, AContinueTakesAStoneBeforeDiamonds) {

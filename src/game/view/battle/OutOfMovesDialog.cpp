@@ -33,8 +33,11 @@ bool pay() {
         sharedManager().saveData(Config::Relive, stones() - 1, true);
         return true;
     }
-    if (!inventory::spend(inventory::diamonds, price()))
+    // The battle shows no diamonds, so no counter is told of the price.
+    const int diamonds = inventory::held(inventory::diamonds);
+    if (diamonds < price())
         return false;
+    sharedManager().saveData(Config::DIAMOND, diamonds - price(), true);
     TalkingData::onPurchase("复活石", 1, price(), inventory::held(inventory::diamonds));
     return true;
 }

@@ -1,3 +1,4 @@
+#include "game/const/Event.h"
 #include "game/const/Sound.h"
 #include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/element/Line.h"
@@ -155,6 +156,8 @@ TEST_F(BattleDialogsTest, AContinueTakesAStoneBeforeDiamonds) {
         save(Config::Relive, stones);
         save(Config::DIAMOND, diamonds);
         runOutOfMoves();
+        int diamondEvents = 0;
+        scene().addEventListener(Event::UPDATA_DIAMOND, [&diamondEvents] { ++diamondEvents; });
         EXPECT_TRUE(hostHeard("Level1001_元素"));
         EXPECT_EQ(textAt("Text_5"), price);
         EXPECT_EQ(textAt("Text_1"), "999");
@@ -164,6 +167,7 @@ TEST_F(BattleDialogsTest, AContinueTakesAStoneBeforeDiamonds) {
         EXPECT_EQ(parts().movesUi.child<Label>("Panel_1/Text_1").getString(), "5");
         EXPECT_EQ(saved(Config::Relive), stonesLeft);
         EXPECT_EQ(saved(Config::DIAMOND), diamondsLeft);
+        EXPECT_EQ(diamondEvents, 0);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/view/scene/CollectedWinScene.h"
 
 #include "game/audio/Audio.h"
-#include "game/const/Action.h"
 #include "game/const/Csbs.h"
 #include "game/const/Language.h"
 #include "game/const/ResPath.h"
@@ -15,13 +14,11 @@
 #include "game/manager/SharedManager.h"
 #include "game/util/Display.h"
 #include "game/util/LabelStyle.h"
-#include "game/util/Tween.h"
 #include "game/view/comm/CounterFlight.h"
 #include "game/view/comm/Counters.h"
 #include "game/view/comm/PowerBar.h"
 #include "game/view/comm/ShareButton.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
-#include "game/view/scene/TeamLineup.h"
 #include "game/view/serverInterface/ServerInterface.h"
 #include "platform/action/Actions.h"
 #include "platform/animation/Armature.h"
@@ -43,16 +40,57 @@ struct CountedLoot {
     TextKey sound;
     /// The moment at which that is heard.
     Callback CounterArrival::*moment;
+    /// Where the counter's icon stands, which ends the flight: this far in from a point of the
+    /// window's edge, given as shares of its size.
+    Vector2D edge;
+    Vector2D gap;
+
+    Vector2D end() const { return stageSize().at(edge) - gap; }
 };
 
 constexpr std::array countedLoot{
-    CountedLoot{Config::DIANMOND_ID1, inventory::diamonds, "goods_1", Sound::SOUND_DIOMOND,
-                &CounterArrival::onLanded},
-    CountedLoot{Config::YELLOW_ID1, inventory::yellowRunes, "goods_3", Sound::SOUND_RUNE1,
-                &CounterArrival::onCounted},
-    CountedLoot{Config::BULE_ID1, inventory::blueRunes, "goods_4", Sound::SOUND_RUNE2,
-                &CounterArrival::onCounted},
+    CountedLoot{Config::DIANMOND_ID1,
+                inventory::diamonds,
+                "goods_1",
+                Sound::SOUND_DIOMOND,
+                &CounterArrival::onLanded,
+                {1, 1},
+                {100, 45}},
+    CountedLoot{Config::YELLOW_ID1,
+                inventory::yellowRunes,
+                "goods_3",
+                Sound::SOUND_RUNE1,
+                &CounterArrival::onCounted,
+                {0.5, 1},
+                {25, 25}},
+    CountedLoot{Config::BULE_ID1,
+                inventory::blueRunes,
+                "goods_4",
+                Sound::SOUND_RUNE2,
+                &CounterArrival::onCounted,
+                {0.5, 1},
+                {25, 55}},
 };
+
+const CountedLoot* countedLootOf(int goodsId) {
+    const auto found = std::ranges::find(countedLoot, goodsId, &CountedLoot::goodsId);
+    return found == countedLoot.end() ? nullptr : &*found;
+}
+
+/// Moves a common counter bar so that its icon stands at the point.
+void hang(Node& bar, std::string_view icon, Vector2D point) {
+    bar.setPosition(bar.getPosition() + point - bar.child(icon).worldPosition());
+}
+
+/// The diamond icon hangs nearer to the window's right edge than the common counter leaves room for
+/// beside it, so the counter shrinks to end at that edge.
+void hangDiamonds(Node& counter) {
+    const Vector2D point = countedLootOf(Config::DIANMOND_ID1)->end();
+    hang(counter, "Panel_5/Image_2", point);
+    const double beside = counter.child("Panel_5").worldBounds().right() - point.x;
+    counter.setScale(std::min((stageWidth() - point.x) / beside, 1.0));
+    hang(counter, "Panel_5/Image_2", point);
+}
 
 DropFlight flightFrom(Vector2D start) {
     return {.from = start, .scale = 0.3, .riseHeight = prizeRise, .riseTime = 1};
@@ -75,8 +113,10 @@ CollectedWinScene::CollectedWinScene(WinParam result)
       layout(addToGameLayer(display::createUI(Csbs::NODE_COLLECTEDWIN_CSB))), panel(layout.child("Node_7")) {
     audio().stopMusic();
     // Made first, so that they show the old totals until the loot has flown to them.
-    addToUILayer(createRuneCounters());
-    addToUILayer(createDiamondCounter());
+    Node& runes = addToUILayer(createRuneCounters());
+    Node& diamonds = addToUILayer(createDiamondCounter());
+    hang(runes, "Image_1", countedLootOf(Config::YELLOW_ID1)->end());
+    hangDiamonds(diamonds);
     saveLoot();
 }
 
@@ -90,21 +130,12 @@ void CollectedWinScene::saveLoot() const {
 
 void CollectedWinScene::onEnter() {
     layout.setPositionX(offSetX());
-    layout.child<Text>("title/levelName").setString(tollgateData().at(param.levelId).pointName);
-    layout.child("rays").runAction(repeatForever(rotateBy(40, 360)));
     uiLayer.add<PowerBar>();
-    showTeam();
     showButtons();
     showLoot();
     playTimeline(layout, Csbs::NODE_COLLECTEDWIN_CSB);
     QorvSdkData::showBanner();
     performWithDelay([this] { celebrate(); }, 1);
-}
-
-void CollectedWinScene::showTeam() {
-    if (lineUpTeam(layout.child("team"), Action::PLAY_WIN))
-        return;
-    tween::RepeatMove(layout.child("companion").setVisible(true), 0.5, {0, 24});
 }
 
 void CollectedWinScene::showButtons() {
@@ -114,12 +145,16 @@ void CollectedWinScene::showButtons() {
 }
 
 void CollectedWinScene::showLoot() {
-    const int keys = found(Config::KEY_ID);
     panel.child<Text>("Text_5").setString(Language::Gloas_Goods);
-    panel.child<Text>("Text_1").setString(found(Config::DIANMOND_ID1));
-    panel.child<Text>("Text_2").setString(keys > 0 ? keys + keyBonus : 0);
-    panel.child<Text>("Text_3").setString(found(Config::YELLOW_ID1));
-    panel.child<Text>("Text_4").setString(found(Config::BULE_ID1));
+    // A counter of goods that the battle did not bring keeps the layout's text.
+    const std::map<int, const char*> counters{{Config::DIANMOND_ID1, "Text_1"},
+                                              {Config::KEY_ID, "Text_2"},
+                                              {Config::YELLOW_ID1, "Text_3"},
+                                              {Config::BULE_ID1, "Text_4"}};
+    for (const auto& [goodsId, count] : param.getGoods)
+        if (const auto counter = counters.find(goodsId); counter != counters.end())
+            panel.child<Text>(counter->second)
+                .setString(goodsId == Config::KEY_ID ? count + keyBonus : count);
     Color::setLableShadows(panel, {"Text_1", "Text_2", "Text_3", "Text_4", "Text_5"});
 }
 
@@ -146,15 +181,10 @@ void CollectedWinScene::addStar(int number) {
 
 void CollectedWinScene::handOut() {
     audio().playSound(Sound::SOUND_LASTSTAR);
-    for (const CountedLoot& loot : countedLoot) {
-        const Reward goods{loot.goodsId, found(loot.goodsId)};
-        if (goods.count == 0)
-            continue;
-        CounterArrival arrival;
-        arrival.*loot.moment = [&loot] { audio().playSound(loot.sound); };
-        flyToCounter(*this, goods, loot.total, flightFrom(panel.child(loot.slot).worldPosition()), arrival);
-    }
-    flyKeys();
+    for (const auto& [goodsId, count] : param.getGoods)
+        flyLoot({goodsId, count});
+    if (found(Config::KEY_ID) == 0 && keyBonus > 0)
+        flyKeys(keyBonus, [this] { countKeyBonus(); });
 
     auto& next = panel.child<Button>("Button_1");
     next.setTitleText(holdsKeys() ? Language::Rward_Key_Scene : Language::Continue).setButtonEnabled(true);
@@ -162,15 +192,26 @@ void CollectedWinScene::handOut() {
     QorvSdkData::advertiseBetweenGames();
 }
 
-void CollectedWinScene::flyKeys() {
-    const int keys = found(Config::KEY_ID);
-    if (keys + keyBonus == 0)
-        return;
+void CollectedWinScene::flyLoot(Reward goods) {
+    if (const CountedLoot* loot = countedLootOf(goods.id)) {
+        CounterArrival arrival;
+        arrival.*loot->moment = [loot] { audio().playSound(loot->sound); };
+        flyToCounter(*this, goods, loot->total, flightFrom(panel.child(loot->slot).worldPosition()), arrival);
+    } else if (goods.id == Config::KEY_ID) {
+        flyKeys(goods.count, announceKeys);
+    } else {
+        // Nothing counts these, so they rise and come back where they start, at the window's origin.
+        DropFlight flight = flightFrom({});
+        flight.count = goods.count;
+        FlyToModel(*this).flyDropModel(goodsData().at(goods.id).frame(), flight);
+    }
+}
+
+void CollectedWinScene::flyKeys(int count, Callback onArrival) {
     DropFlight flight = flightFrom(stageSize().at({0.5, 0.5}));
     flight.to = panel.child("goods_2").worldPosition();
-    flight.count = keys > 0 ? keys : keyBonus;
-    const Callback onArrival = keys > 0 ? Callback(announceKeys) : [this] { countKeyBonus(); };
-    FlyToModel(*this).flyDropModel(goodsData().at(Config::KEY_ID).frame(), flight, onArrival);
+    flight.count = count;
+    FlyToModel(*this).flyDropModel(goodsData().at(Config::KEY_ID).frame(), flight, std::move(onArrival));
 }
 
 void CollectedWinScene::countKeyBonus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/const/Scene.h"
+#include "game/data/GoodsData.h"
 #include "game/view/base/BaseScene.h"
 
 namespace quillmora {
@@ -15,13 +16,13 @@ public:
 private:
     void saveLoot() const;
     void onEnter() override;
-    void showTeam();
     void showButtons();
     void showLoot();
     void celebrate();
     void addStar(int number);
     void handOut();
-    void flyKeys();
+    void flyLoot(Reward goods);
+    void flyKeys(int count, Callback onArrival);
     void countKeyBonus();
     void goOn();
     int found(int goodsId) const;

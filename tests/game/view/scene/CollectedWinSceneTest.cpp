@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
+#include "support/Flights.h"
 #include "support/OnlineTest.h"
 
 namespace quillmora {
@@ -38,6 +39,46 @@ TEST_F(CollectedWinSceneTest, LootIsCountedAsItLands) {
     EXPECT_EQ(totalsShown(), (std::vector<std::string>{"20", "0", "0"}));
     run(untilLanded);
     EXPECT_EQ(totalsShown(), (std::vector<std::string>{"23", "40", "5"}));
+}
+
+TEST_F(CollectedWinSceneTest, EveryEntryFliesAndTheCountersStandWhereTheirFlightsEnd) {
+    constexpr int largeRune = 115;
+    for (const double width : {640, 852}) {
+        SCOPED_TRACE(width);
+        restart({.width = width});
+        win({{Config::DIANMOND_ID1, 3},
+             {Config::KEY_ID, 2},
+             {Config::YELLOW_ID1, 40},
+             {Config::BULE_ID1, 5},
+             {largeRune, 9}});
+        const double top = stageHeight();
+        const std::map<int, std::pair<const char*, Vector2D>> ends{
+            {Config::DIANMOND_ID1, {"DiamondCounter/Panel_5/Image_2", {width - 100, top - 45}}},
+            {Config::YELLOW_ID1, {"RuneCounters/Image_1", {width / 2 - 25, top - 25}}},
+            {Config::BULE_ID1, {"RuneCounters/Image_2", {width / 2 - 25, top - 55}}},
+        };
+        for (const auto& [goodsId, counter] : ends) {
+            const Vector2D shown = scene().uiLayer.child(counter.first).worldPosition();
+            EXPECT_NEAR((shown - counter.second).getLength(), 0, 1e-6) << counter.first;
+        }
+        const Rect window{{}, stageSize()};
+        for (const char* bar : {"DiamondCounter/Panel_5", "RuneCounters"})
+            for (const Node* part : scene().uiLayer.child(bar).getChildren())
+                EXPECT_EQ(window.united(part->worldBounds()), window) << bar << "/" << part->getName();
+
+        std::map<std::string, Trail> flown;
+        for (Trail& trail : followFlights(*this, 4.5))
+            flown[trail.picture] = std::move(trail);
+        ASSERT_EQ(flown.size(), 5U);
+        const auto trailOf = [&](int goodsId) { return flown[std::string(goodsData().at(goodsId).frame())]; };
+        for (const auto& [goodsId, counter] : ends)
+            EXPECT_TRUE(endsAt(trailOf(goodsId), counter.second));
+        EXPECT_TRUE(endsAt(trailOf(Config::KEY_ID), layout().child("Node_7/goods_2").worldPosition()));
+        // Nothing counts it: it rises from the window's origin and comes back there.
+        const Trail other = trailOf(largeRune);
+        EXPECT_NEAR(other.points.front().getLength(), 0, 1);
+        EXPECT_TRUE(endsAt(other, {}));
+    }
 }
 
 TEST_F(CollectedWinSceneTest, LootOutlastsAKillBeforeTheSceneHasFadedIn) {

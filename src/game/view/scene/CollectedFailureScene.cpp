@@ -1,7 +1,6 @@
 #include "game/view/scene/CollectedFailureScene.h"
 
 #include "game/audio/Audio.h"
-#include "game/const/Action.h"
 #include "game/const/Config.h"
 #include "game/const/Csbs.h"
 #include "game/const/Language.h"
@@ -19,7 +18,6 @@
 #include "game/view/comm/PowerBar.h"
 #include "game/view/comm/ReturnButton.h"
 #include "game/view/comm/StaminaFlight.h"
-#include "game/view/scene/TeamLineup.h"
 #include "platform/animation/Particles.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -49,8 +47,6 @@ CollectedFailureScene::CollectedFailureScene(const FailureParam& param)
 
 void CollectedFailureScene::onEnter() {
     layout.setPositionX(offSetX());
-    layout.child<Text>("title/levelName").setString(tollgate.pointName);
-    lineUpTeam(layout.child("team"), Action::PLAY_IDLE);
     showAdvice();
     layout.child<Text>("Node_btn/Text_1").setString(tollgate.power);
     Color::setLableShadows(layout, {"Text_1", "Node_btn/Text_1"});

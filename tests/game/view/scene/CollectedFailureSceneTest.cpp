@@ -1,7 +1,10 @@
+#include "game/const/Picture.h"
 #include "game/data/TollgateData.h"
+#include "game/manager/Global.h"
 #include "game/view/scene/BattleScene.h"
 #include "platform/ui/Text.h"
 #include "sdk/DPayCenter.h"
+#include "support/Flights.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -44,6 +47,22 @@ TEST_F(CollectedFailureSceneTest, AgainNeedsTheFullCostAndThenNothingTurnsItBack
     EXPECT_EQ(dynamic_cast<BattleScene&>(scene()).parts().tollgate.id, level);
     EXPECT_EQ(saved(Config::POWER), cost);
     EXPECT_EQ(speaker().music(), battleMusic);
+}
+
+TEST_F(CollectedFailureSceneTest, TheStaminaFliesToTheCostOfAgain) {
+    for (const double width : {640, 852}) {
+        SCOPED_TRACE(width);
+        restart({.width = width, .platform = "android"});
+        save(Config::POWER, tollgateData().at(level).power);
+        lose();
+        const Vector2D end{offSetX() + 395, 63};
+        EXPECT_NEAR((part("Node_btn/Image_1").worldPosition() - end).getLength(), 0, 1e-6);
+        tap(part("Node_btn/Button_1"));
+        const std::vector<Trail> flown = followFlights(*this, 0.8);
+        ASSERT_EQ(flown.size(), 1U);
+        EXPECT_EQ(flown[0].picture, Picture::RES_POWER_IOCN_PNG);
+        EXPECT_TRUE(endsAt(flown[0], end));
+    }
 }
 
 TEST_F(CollectedFailureSceneTest, TheOtherButtonsLeadToToolsHeroesAndTheMap) {

@@ -3,14 +3,11 @@
 #include "game/data/TollgateData.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
-#include "platform/host/Desktop.h"
 #include "platform/render/Label.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "sdk/DPayCenter.h"
 #include "support/GameTest.h"
-
-#include <filesystem>
 
 namespace quillmora {
 namespace {
@@ -59,9 +56,7 @@ protected:
         SCOPED_TRACE(name);
         run(seconds);
         check(dialogManager().topDialog() ? dialog() : *director().runningScene(), "");
-        const auto folder = std::filesystem::path(packageBesideProgram() + "../screens").lexically_normal();
-        std::filesystem::create_directories(folder);
-        screenshot(folder / fmt::format("{}_{}.png", name, GetParam().name()));
+        keepPicture(fmt::format("{}_{}", name, GetParam().name()));
     }
 
 private:

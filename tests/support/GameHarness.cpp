@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "Startup.h"
+#include "platform/host/Desktop.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -84,6 +85,12 @@ std::vector<std::string> GameHarness::tips() {
         if (node->getName() == "tip")
             texts.push_back(dynamic_cast<const Text&>(*node).getString());
     return texts;
+}
+
+void GameHarness::keepPicture(std::string_view name) {
+    const auto folder = std::filesystem::path(packageBesideProgram() + "../screens").lexically_normal();
+    std::filesystem::create_directories(folder);
+    screenshot(folder / fmt::format("{}.png", name));
 }
 
 } // namespace quillmora

@@ -51,6 +51,9 @@ public:
         return dialogManager().isOpen(name.path);
     }
 
+    /// Leaves a picture of the window in build/<preset>/screens/, under that name.
+    void keepPicture(std::string_view name);
+
     /// Taps the child at the path in the topmost dialog.
     void press(std::string_view path) { tap(dialog().child(path)); }
     /// What the label or the button at the path in the topmost dialog says.

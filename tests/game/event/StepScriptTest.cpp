@@ -10,6 +10,7 @@
 #include "playtest/battle/CarefulPlayer.h"
 #include "playtest/campaign/Pupil.h"
 #include "support/BattleTest.h"
+#include "support/Hints.h"
 
 namespace quillmora {
 namespace {
@@ -98,6 +99,10 @@ TEST_F(StepScriptTest, LevelTwoShowsTheHeroAtTheSecondLineEvenAfterAPause) {
     touch(TouchPhase::began, board->windowPosition(board->guidePath()->front()));
     run(1);
     EXPECT_TRUE(showsTheRedHero());
+    // Its hint leaves the line and the hero in sight.
+    const Rect hero =
+        tutorial().child("mask").getChildren().front()->child("stencil").getChildren().back()->worldBounds();
+    expectHintClearOf(tutorial(), {frameOf(tutorial().hole().value()), frameOf(hero, 0)});
 }
 
 TEST_F(StepScriptTest, LevelTwoShowsTheHeroEvenAfterALineThatWasDrawnBetweenTwoTicks) {
@@ -155,6 +160,8 @@ TEST_F(StepScriptTest, AToolThatIsPutAwayIsPointedAtAgain) {
 
 TEST_F(StepScriptTest, LevelFourteenPointsAtTheKegThatItsGuidedLineSetsOff) {
     enterLevel(1014);
+    run(0.5);
+    expectHintClearOf(tutorial(), {frameOf(tutorial().hole().value())});
     const ElementData& keg = cellInHole();
     EXPECT_EQ(keg.widget->eliminate.widgetID, kegId);
     followTutorial(*this);

@@ -1,21 +1,85 @@
 #include "game/event/EventHandle.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/panel/ToolBarLayer.h"
 #include "game/view/city/MapScroller.h"
+#include "game/view/scene/BattleScene.h"
 #include "platform/core/Text.h"
 #include "platform/scene/Director.h"
 #include "playtest/battle/CarefulPlayer.h"
 #include "playtest/campaign/Pupil.h"
 #include "support/GameTest.h"
+#include "support/Hints.h"
 
 namespace quillmora {
 namespace {
 
 using Positions = std::vector<std::string>;
 
-bool isInWindow(Rect box) {
-    const Rect window{{}, stageSize()};
-    return window.contains(box.origin) && window.contains({box.right(), box.top()});
+const Battlefield& battle() {
+    return dynamic_cast<const BattleScene&>(GameHarness::scene()).parts();
+}
+
+const ElementLayer& board() {
+    return battle().elementLayer;
+}
+
+Rect cellAt(Vector2D point) {
+    const Size cell{Config::Grid_MAX_Pix_Width, Config::Grid_MAX_Pix_Height};
+    const MapCell place = Grid::pointAt(point - Grid::origin());
+    return {board().windowPosition(place) - cell.center(), cell};
+}
+
+/// What the holes of these steps are there to show: children of the open dialog...
+const std::map<std::string_view, std::vector<std::string_view>> shownInDialogs{
+    {"city_1:3", {"pageView/page/Node_golas/Text_5", "pageView/page/Node_golas/Sprite_1"}},
+    {"city_2:4", {"pageView/page/Node_golas/Text_5", "pageView/page/Node_golas/Sprite_1"}},
+    {"city_1:5", {"Node_btn/Button_1"}},
+    {"city_3:7", {"Button_1"}},
+    {"city_5:7", {"Button_ok"}},
+    {"hero_0:5", {"Button_1"}},
+    {"hero_0:6", {"closeButton"}},
+    {"reward_0:3", {"bg/Button_1"}},
+};
+/// ... those of the scene, found as the scripts find theirs...
+const std::map<std::string_view, std::string_view> shownInScenes{
+    {"city_3:4", "node_menu1_base+Button_1"},       {"city_5:3", "node_menu1_base+Button_4"},
+    {"city_4:3", "node_rigth_base+Button_1"},       {"hero_0:8", "node_returnBtn_base+Button_1"},
+    {"reward_0:5", "node_returnBtn_base+Button_1"}, {"battle_0:7", "node_moves_base+Sprite_1"},
+};
+/// ... and the tools.
+const std::map<std::string_view, int> shownTools{{"battle_3:7", Config::TOOL_BRUSH},
+                                                 {"battle_4:5", Config::TOOL_MAGIC_BALL},
+                                                 {"battle_5:5", Config::TOOL_BOMB}};
+
+/// What the hole of a step is there to show.
+std::vector<Rect> framedThings(const std::string& step, Rect hole) {
+    std::vector<Rect> things;
+    if (shownInDialogs.contains(step)) {
+        for (const std::string_view path : shownInDialogs.at(step))
+            things.push_back(dialogManager().topDialog()->child(path).worldBounds());
+    } else if (shownInScenes.contains(step)) {
+        things.push_back(
+            GameHarness::scene().GetChildByScene(split(shownInScenes.at(step), "+"))->worldBounds());
+    } else if (shownTools.contains(step)) {
+        things.push_back(battle().clsToolBar.buttonOf(shownTools.at(step)).worldBounds());
+    } else if (step == "city_0:4") {
+        const auto& buttons = GameHarness::scene().uiLayer.child<MapScroller>("DiyScroll").getAllButton();
+        things.push_back(buttons.front().btn.child("Button_1").worldBounds());
+    } else if (step == "hero_0:2") {
+        things.push_back(
+            GameHarness::scene().gLayer.child("pageView/page_2/item_1/Node_1/Button_1").worldBounds());
+    } else if (step.starts_with("battle_0:") || step.starts_with("battle_1:") ||
+               step.starts_with("battle_2:")) {
+        // A guided line.
+        for (const MapCell place : *board().guidePath())
+            things.push_back(cellAt(board().windowPosition(place)));
+    } else {
+        // The piece to use a tool on.
+        things.push_back(cellAt(hole.center()));
+    }
+    return things;
 }
 
 /// A new player who does as the tutorial says, and otherwise the least that leads to the next level.
@@ -43,6 +107,8 @@ public:
     /// The player quits once, on first seeing the tutorial wait at this step or on first entering this
     /// scene.
     std::string quitsAt;
+    /// Leaves a picture of each hole in build/<preset>/screens/.
+    bool takesPictures = false;
 
 private:
     bool quits(std::string_view here) {
@@ -69,21 +135,26 @@ private:
             holes.push_back(now);
             run(1);
             inspect(*hole);
+            if (takesPictures) {
+                std::string name = fmt::format("tutorial_{}_{}", now, stageWidth());
+                std::ranges::replace(name, ':', '_');
+                keepPicture(name);
+            }
         }
         return true;
     }
 
     static void inspect(Rect hole) {
         SCOPED_TRACE(position());
-        const Node& finger = EventHandle::of(scene())->child("mask/finger");
-        const Node& bubble = EventHandle::of(scene())->child("SpeakElves/imgbg");
         EXPECT_TRUE(isInWindow(hole));
-        EXPECT_TRUE(!finger.isShowing() || isInWindow(finger.worldBounds()));
-        if (!bubble.isShowing())
-            return;
-        EXPECT_TRUE(isInWindow(bubble.worldBounds()));
-        EXPECT_FALSE(bubble.worldBounds().intersects(hole));
-        EXPECT_FALSE(finger.isShowing() && bubble.worldBounds().intersects(finger.worldBounds()));
+        const std::vector<Rect> things = framedThings(position(), hole);
+        Rect all = things.front();
+        for (const Rect& thing : things) {
+            EXPECT_TRUE(isInside(thing, frameOf(hole)));
+            all = all.united(thing);
+        }
+        EXPECT_TRUE(all.contains(hole.center()));
+        expectHintClearOf(*EventHandle::of(scene()), {frameOf(hole)});
     }
 
     static bool needsTraining() {
@@ -166,6 +237,7 @@ TEST(TutorialRoadTest, LeadsANewPlayerThroughTheFirstSevenLevels) {
     for (const double width : {640, 852}) {
         SCOPED_TRACE(width);
         Newcomer player({.width = width});
+        player.takesPictures = true;
         player.playThrough(1007);
         EXPECT_EQ(player.holes,
                   split("city_0:4 city_1:3 city_1:5 battle_0:4 battle_0:7 reward_0:3 reward_0:5 "

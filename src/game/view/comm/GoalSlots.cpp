@@ -19,13 +19,4 @@ void showGoalSlots(Node& board, const Goals& goals) {
     }
 }
 
-void centreGoalSlots(Node& board, int count) {
-    const double pitch = board.child("Sprite_2").getPosition().x - board.child("Sprite_1").getPosition().x;
-    const Vector2D shift{pitch * (goalSlots - count) / 2, 0};
-    for (int slot = 1; slot <= goalSlots; ++slot)
-        for (Node* part :
-             {&board.child(fmt::format("Sprite_{}", slot)), &board.child(fmt::format("Text_{}", slot))})
-            part->setPosition(part->getPosition() + shift);
-}
-
 } // namespace quillmora

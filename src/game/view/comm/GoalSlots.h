@@ -10,7 +10,5 @@ inline constexpr int goalSlots = 3;
 /// Fills a row of slots, each an icon "Sprite_n" and a count "Text_n", in the order of the goals. Those
 /// left over are hidden.
 void showGoalSlots(Node& board, const Goals& goals);
-/// Moves the slots of so many goals to the middle of the row.
-void centreGoalSlots(Node& board, int count);
 
 } // namespace quillmora

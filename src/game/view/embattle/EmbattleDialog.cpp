@@ -28,6 +28,12 @@
 #include <utility>
 
 namespace quillmora {
+namespace {
+
+/// The monster's face is drawn smaller than the goods beside it.
+constexpr double monsterScale = 0.8;
+
+} // namespace
 
 EmbattleDialog::EmbattleDialog(const EmbattleParam& param)
     : DialogBase("EmbattleDialog.csb"), tollgate(tollgateData().at(param.Id)),
@@ -60,8 +66,10 @@ void EmbattleDialog::createItemPage(Node& page) const {
         picture.setColor({255, 255, 255});
 
     Node& goals = page.child("Node_golas").setVisible(!isLocked());
-    showGoalSlots(goals, goalsOf(tollgate));
-    centreGoalSlots(goals, static_cast<int>(goalsOf(tollgate).size()));
+    const Goals levelGoals = goalsOf(tollgate);
+    showGoalSlots(goals, levelGoals);
+    if (!levelGoals.empty() && levelGoals.front().isMonster())
+        goals.child("Sprite_1").setScale(monsterScale);
     goals.child<Text>("Text_4").setString(tollgate.moves);
     goals.child<Text>("Text_5").setString(Language::Gloas_Task);
     goals.child<Text>("Text_6").setString(Language::Moves);

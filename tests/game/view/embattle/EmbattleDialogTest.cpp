@@ -2,6 +2,7 @@
 #include "game/data/TollgateData.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/util/Display.h"
 #include "game/view/scene/BattleScene.h"
 #include "platform/animation/Armature.h"
 #include "platform/render/Sprite.h"
@@ -61,6 +62,20 @@ TEST_F(EmbattleDialogTest, ThePageShowsTheLevelsGoalsWithTheMonstersFirst) {
     EXPECT_EQ(textAt("pageView/page/Node_golas/Text_4"), "14");
     EXPECT_FALSE(shows("pageView/page/Node_golas/Sprite_3"));
     EXPECT_FALSE(shows("pageView/page/Node_golas/Text_3"));
+    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_1").getScale(), 0.8);
+    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_2").getScale(), 1);
+}
+
+TEST_F(EmbattleDialogTest, AGoalStaysInItsOwnSlotHoweverFewTheGoalsAre) {
+    const auto layout = display::createUI("node_chapter_page.csb");
+    // Level 1 has a single target and no monster.
+    open(Dialog::Embattle, {1001});
+    for (const char* part : {"Sprite_1", "Text_1"})
+        EXPECT_EQ(dialog().child("pageView/page/Node_golas").child(part).getPosition(),
+                  layout->child("Node_golas").child(part).getPosition())
+            << part;
+    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_1").getScale(), 1);
+    EXPECT_FALSE(shows("pageView/page/Node_golas/Sprite_2"));
 }
 
 TEST_F(EmbattleDialogTest, EveryLevelsNameAndGoalsFit) {

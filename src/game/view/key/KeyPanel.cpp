@@ -47,7 +47,8 @@ void KeyPanel::onEnter() {
     if (areKeysOnSale()) {
         tween::RepeatScale(child("Button_2"), 0.5, 1, 1.15);
     } else {
-        child<Button>("Button_2").setButtonEnabled(false);
+        constexpr Rgba notYet{117, 117, 117};
+        setTintedEnabled(child<Button>("Button_2"), false, notYet);
         TipsManager::ShowText(Language::Open_Chestoff, tipSize);
     }
     addEventListener(Event::UPDATA_KEY, [this] { showKeys(); });

@@ -6,6 +6,7 @@
 #include "game/view/key/ChestPage.h"
 #include "game/view/key/ChestPrize.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -172,6 +173,9 @@ TEST_F(KeySceneTest, TheFirstKeyGivesTheRedHeroAndThenTheWayBack) {
     enterWith(1002, 1);
     EXPECT_EQ(tips(), std::vector<std::string>{"A key to open the chest, 6 off by opening .."});
     EXPECT_FALSE(returnButton().isShowing());
+    const auto& openAll = dynamic_cast<const Control&>(panel("Button_2"));
+    EXPECT_TRUE(openAll.isBright()) << "tinted, not greyed";
+    EXPECT_EQ(openAll.getColor(), (Rgba{117, 117, 117}));
     tap(panel("Button_2"));
     EXPECT_EQ(opened(), 0);
 

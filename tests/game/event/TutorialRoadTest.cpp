@@ -146,7 +146,7 @@ private:
 
     static void inspect(Rect hole) {
         SCOPED_TRACE(position());
-        EXPECT_TRUE(isInWindow(hole));
+        EXPECT_TRUE(isInWindow(frameOf(hole)));
         const std::vector<Rect> things = framedThings(position(), hole);
         Rect all = things.front();
         for (const Rect& thing : things) {

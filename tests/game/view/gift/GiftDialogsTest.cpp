@@ -1,5 +1,7 @@
 #include "game/manager/Inventory.h"
 #include "game/manager/RoleDataManager.h"
+#include "platform/animation/Armature.h"
+#include "platform/animation/Particles.h"
 #include "platform/ui/Control.h"
 #include "sdk/DPayCenter.h"
 #include "support/GameTest.h"
@@ -30,6 +32,27 @@ protected:
 
     static std::size_t heroesOfItsType() { return saved(Config::pet(roleData().at(giftHero).type)).size(); }
 };
+
+/// The names of what moves on its own under the node: emitters and armatures at play.
+std::vector<std::string> livelyParts(const Node& node) {
+    std::vector<std::string> lively;
+    for (const Node* part : node.getChildren()) {
+        const auto* armature = dynamic_cast<const Armature*>(part);
+        if (dynamic_cast<const Particles*>(part) || (armature && armature->isPlaying()))
+            lively.push_back(part->getName());
+        std::ranges::move(livelyParts(*part), std::back_inserter(lively));
+    }
+    return lively;
+}
+
+TEST_F(GiftDialogsTest, APacksPictureStandsStill) {
+    for (const DialogName<> gift :
+         {Dialog::fristGift, Dialog::fristGiftStar, Dialog::fristGiftTool, Dialog::fristGiftTop}) {
+        open(gift);
+        EXPECT_EQ(livelyParts(dialog()), std::vector<std::string>{}) << gift.path;
+        dialog().close();
+    }
+}
 
 TEST_F(GiftDialogsTest, TheFirstPacksSellOnceAndOnlyWhenTheSaveAllows) {
     for (const int isNo : {0, 1, 2}) {

@@ -55,7 +55,11 @@ std::string describeTeam() {
 
 } // namespace
 
-Campaign::Campaign(std::uint32_t seed) : GameHarness({.seed = seed}), startTime(wallClock()) {}
+// The map reseeds the game's generator from the clock, so the seed also moves the start by as many
+// seconds, within the first hour of the usual day.
+Campaign::Campaign(std::uint32_t seed)
+    : GameHarness({.seed = seed, .startTime = HarnessOptions{}.startTime + seed % 3600}),
+      startTime(wallClock()) {}
 
 std::string Campaign::passLevel(int levelId) {
     battles.clear();

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace quillmora {
 namespace {
 
@@ -89,6 +91,34 @@ TEST_F(PetSceneTest, TheSlotsAndTabsStandOnTheirPoints) {
             << type;
         EXPECT_EQ(item.child<Sprite>("sprite").getPictureName(), "ui/ui_bottom_steps01.png");
     }
+}
+
+TEST_F(PetSceneTest, EachCardStandsItsHeroAndItsLevelUpWhereTheyBelongFromItsMiddle) {
+    struct Case {
+        DialogName<HeroParam> card;
+        const char* stand;
+        Vector2D fromMiddle;
+        std::optional<int> z;
+    };
+    const RoleRow& hero = roleData().at(1004);
+    enterWith({hero.id}, hero.yellow, hero.blue);
+    open(Dialog::drowth, {.id = hero.id});
+    press("Button_1");
+    open(Dialog::petInfo, {.id = hero.upgradeID});
+    for (const auto& [card, stand, fromMiddle, z] :
+         {Case{Dialog::petInfo, "nodePetLoc", {5, 30}, {}}, Case{Dialog::drowth, "nodePetLoc", {25, 30}, 101},
+          Case{Dialog::drowth, "nodeEffect", {25, -15}, 100}}) {
+        const DialogBase& dialog = *dialogManager().getDialogByName(card.path);
+        const Node& place = dialog.child(stand);
+        ASSERT_EQ(place.getChildren().size(), 1) << stand;
+        EXPECT_EQ(place.convertToWS(*place.getChildren()[0]) - dialog.worldBounds().center(), fromMiddle)
+            << stand;
+        if (z) {
+            EXPECT_EQ(place.getLocalZOrder(), *z) << stand;
+        }
+    }
+    const DialogBase& growth = *dialogManager().getDialogByName(Dialog::drowth.path);
+    EXPECT_EQ(growth.child("nodeEffect").getChildren()[0]->getScale(), 3);
 }
 
 TEST_F(PetSceneTest, TheTutorialsMarkersLieOnTheirButtons) {

@@ -39,10 +39,9 @@ void drift(Node& cloud, int level) {
 } // namespace
 
 MapScroller::MapScroller()
-    : Node(stageSize()), bg(addChild(display::createUI("PointLayer.csb")->child("bg").clone())),
-      container(add<Node>(stageSize())), marker(add<Node>(markerSize)),
+    : Node(stageSize()), container(add<Node>(stageSize())), marker(add<Node>(markerSize)),
       drag(*this, container, [this](double y) { setInnerPosition(y); }) {
-    bg.stageCenter();
+    addChild(display::createUI("PointLayer.csb")->child("bg").clone(), -1).stageCenter();
     marker.setVisible(false);
 }
 
@@ -181,22 +180,6 @@ void MapScroller::updateItemScale() {
         if (placement)
             node.setScales(effectEnabled ? placement->scale : Vector2D{1, 1})
                 .setPositionY(placement->y - scrolled);
-    }
-    blendSkies();
-}
-
-void MapScroller::blendSkies() {
-    // The regions are equally long, and a sky comes in over this share of one, around its border.
-    constexpr double blend = 0.25;
-    const std::vector<Node*> skies = bg.getChildren();
-    const double region =
-        getInnerPosition() / std::min(drag.farEnd(), -1.0) * static_cast<double>(skies.size());
-    const auto shareOf = [&](std::size_t sky) {
-        return sky == 0 ? 1 : std::clamp((region - static_cast<double>(sky)) / blend + 0.5, 0.0, 1.0);
-    };
-    for (std::size_t sky = 0; sky < skies.size(); ++sky) {
-        const bool isCovered = sky + 1 < skies.size() && shareOf(sky + 1) == 1;
-        skies[sky]->setOpacity(255 * shareOf(sky)).setVisible(shareOf(sky) > 0 && !isCovered);
     }
 }
 

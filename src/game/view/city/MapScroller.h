@@ -57,10 +57,7 @@ private:
     void copyEarlierFog(int segment, double offset);
     Node& addChildEx(const Node& model, const MapLayerRow& kind, double offset);
     void updateItemScale();
-    void blendSkies();
 
-    /// Its children are the skies of the regions, in order.
-    Node& bg;
     Node& container;
     Node& marker;
     MapDrag drag;

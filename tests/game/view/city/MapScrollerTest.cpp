@@ -105,6 +105,23 @@ TEST_F(MapScrollerTest, TheRepeatedSegmentsStayOutOfSight) {
         EXPECT_GT(ground->worldBounds().bottom(), 1100);
 }
 
+TEST_F(MapScrollerTest, TheSkyBehindTheMapStaysAsItIsWhereverTheMapStands) {
+    enterCity(1001);
+    const Node& sky = map().child("bg");
+    const auto looks = [&sky] {
+        std::vector<std::pair<std::string, int>> shown;
+        for (const Node* picture : showing("", sky))
+            shown.emplace_back(dynamic_cast<const Sprite&>(*picture).getPictureName(), picture->getOpacity());
+        return shown;
+    };
+    const auto atStart = looks();
+    ASSERT_FALSE(atStart.empty());
+    for (const double y : {farEnd / 2, farEnd, farEnd - overscroll}) {
+        map().setInnerPosition(y);
+        EXPECT_EQ(looks(), atStart) << y;
+    }
+}
+
 TEST_F(MapScrollerTest, EachSegmentSeedsTheGamesGeneratorFromTheClock) {
     const auto drawAfterEntry = [this](int drawsBefore) {
         for (int draw = 0; draw < drawsBefore; ++draw)

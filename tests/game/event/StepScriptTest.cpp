@@ -159,9 +159,13 @@ TEST_F(StepScriptTest, AToolThatIsPutAwayIsPointedAtAgain) {
 }
 
 TEST_F(StepScriptTest, LevelFourteenPointsAtTheKegThatItsGuidedLineSetsOff) {
-    enterLevel(1014);
-    run(0.5);
-    expectHintClearOf(tutorial(), {frameOf(tutorial().hole().value())});
+    for (const double width : {852, 640}) {
+        restart({.width = width});
+        enterLevel(1014);
+        run(1);
+        expectHintClearOf(tutorial(), {frameOf(tutorial().hole().value())});
+        keepPicture(fmt::format("tutorial_battle_13_4_{}", width));
+    }
     const ElementData& keg = cellInHole();
     EXPECT_EQ(keg.widget->eliminate.widgetID, kegId);
     followTutorial(*this);

@@ -32,4 +32,8 @@ std::unique_ptr<Node> createRuneCounters() {
     return counters;
 }
 
+void hangCounter(Node& counter, std::string_view icon, Vector2D point) {
+    counter.setPosition(counter.getPosition() + point - counter.child(icon).worldPosition());
+}
+
 } // namespace quillmora

@@ -14,4 +14,7 @@ std::unique_ptr<Node> createDiamondCounter();
 /// For the top centre, with the icons "Image_1" (yellow) and "Image_2" (blue).
 std::unique_ptr<Node> createRuneCounters();
 
+/// Moves a counter so that its icon, the child at `icon`, stands at the point of the window.
+void hangCounter(Node& counter, std::string_view icon, Vector2D point);
+
 } // namespace quillmora

@@ -7,6 +7,7 @@
 #include "game/manager/RoleDataManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/comm/CounterFlight.h"
+#include "game/view/comm/Counters.h"
 #include "sdk/TalkingData.h"
 
 namespace quillmora {
@@ -68,10 +69,10 @@ void grantPrize(const DropRow& prize) {
 void placeCounters(BaseScene& room) {
     for (const int goods : {Config::YELLOW_ID1, Config::DIANMOND_ID2}) {
         const PrizeLanding landing = landingOf(goods);
-        const std::string_view icon = landing.icon;
-        Node& counter = room.uiLayer.child(std::string(icon.substr(0, icon.find('/'))));
-        counter.setPosition(counter.getPosition() + landing.end -
-                            room.uiLayer.child(landing.icon).worldPosition());
+        const std::string_view path = landing.icon;
+        const std::size_t split = path.find('/');
+        hangCounter(room.uiLayer.child(std::string(path.substr(0, split))), path.substr(split + 1),
+                    landing.end);
     }
 }
 

@@ -77,19 +77,14 @@ const CountedLoot* countedLootOf(int goodsId) {
     return found == countedLoot.end() ? nullptr : &*found;
 }
 
-/// Moves a common counter bar so that its icon stands at the point.
-void hang(Node& bar, std::string_view icon, Vector2D point) {
-    bar.setPosition(bar.getPosition() + point - bar.child(icon).worldPosition());
-}
-
 /// The diamond icon hangs nearer to the window's right edge than the common counter leaves room for
 /// beside it, so the counter shrinks to end at that edge.
 void hangDiamonds(Node& counter) {
     const Vector2D point = countedLootOf(Config::DIANMOND_ID1)->end();
-    hang(counter, "Panel_5/Image_2", point);
+    hangCounter(counter, "Panel_5/Image_2", point);
     const double beside = counter.child("Panel_5").worldBounds().right() - point.x;
     counter.setScale(std::min((stageWidth() - point.x) / beside, 1.0));
-    hang(counter, "Panel_5/Image_2", point);
+    hangCounter(counter, "Panel_5/Image_2", point);
 }
 
 DropFlight flightFrom(Vector2D start) {
@@ -115,7 +110,7 @@ CollectedWinScene::CollectedWinScene(WinParam result)
     // Made first, so that they show the old totals until the loot has flown to them.
     Node& runes = addToUILayer(createRuneCounters());
     Node& diamonds = addToUILayer(createDiamondCounter());
-    hang(runes, "Image_1", countedLootOf(Config::YELLOW_ID1)->end());
+    hangCounter(runes, "Image_1", countedLootOf(Config::YELLOW_ID1)->end());
     hangDiamonds(diamonds);
     saveLoot();
 }

@@ -20,12 +20,11 @@ void BrisoltDialog::onEnter() {
 }
 
 void BrisoltDialog::showViewsLeft() {
-    constexpr Rgba exhausted{117, 117, 117, 255};
     const int times = sharedManager().readData(Config::Brisolt).times;
     Button& button = child<Button>("Button_1");
     button.setTitleText(times > 0 ? fmt::format("{}({})", Language::Gmae_Receive_free, times)
                                   : Language::Game_Been_Exhausted.text());
-    setTintedEnabled(button, times > 0, exhausted);
+    setTintedEnabled(button, times > 0);
 }
 
 void BrisoltDialog::watch() {

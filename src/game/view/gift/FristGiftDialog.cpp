@@ -16,9 +16,7 @@ void FristGiftDialog::onEnter() {
     }
     onClick(child<Control>("closeButton"), [this] { close(); });
     onClick(child<Control>("Button_1"), [this] { buy(); });
-    constexpr Rgba notOnSale{117, 117, 117};
-    setTintedEnabled(child<Control>("Button_1"), sharedManager().readData(Config::isNo) >= offer.leastIsNo,
-                     notOnSale);
+    setTintedEnabled(child<Control>("Button_1"), sharedManager().readData(Config::isNo) >= offer.leastIsNo);
 }
 
 void FristGiftDialog::buy() {

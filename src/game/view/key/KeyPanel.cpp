@@ -47,8 +47,7 @@ void KeyPanel::onEnter() {
     if (areKeysOnSale()) {
         tween::RepeatScale(child("Button_2"), 0.5, 1, 1.15);
     } else {
-        constexpr Rgba notYet{117, 117, 117};
-        setTintedEnabled(child<Button>("Button_2"), false, notYet);
+        setTintedEnabled(child<Button>("Button_2"), false);
         TipsManager::ShowText(Language::Open_Chestoff, tipSize);
     }
     addEventListener(Event::UPDATA_KEY, [this] { showKeys(); });

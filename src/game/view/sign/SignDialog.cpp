@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view tick = "Image_g";
 constexpr double secondsBetweenTips = 0.3;
 constexpr double secondsUntilTickReturns = 2.2;
-constexpr Rgba checkedTint{117, 117, 117};
 constexpr int checkedOpacity = 64;
 
 /// What a day of the week can give; a row of other goods gives nothing.
@@ -58,8 +57,7 @@ void SignDialog::showState(std::string_view gap) {
                              : fmt::format("{1}{0}{2}{0}{3}", gap, Language::Game_Checked_Sign, days,
                                            Language::Game_Day));
     Button& button = child<Button>("Button_1");
-    setTintedEnabled(button.setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign), isDue,
-                     checkedTint)
+    setTintedEnabled(button.setTitleText(isDue ? Language::Game_Sign : Language::Game_Checked_Sign), isDue)
         .setOpacity(isDue ? 255 : checkedOpacity);
 }
 

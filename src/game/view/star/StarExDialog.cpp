@@ -34,11 +34,6 @@ bool canClaim() {
     return !areAllClaimed() && stars().count >= nextMilestone().starNum;
 }
 
-void enable(Button& button, bool isEnabled) {
-    constexpr Rgba unclaimable{117, 117, 117};
-    setTintedEnabled(button, isEnabled, unclaimable);
-}
-
 } // namespace
 
 void StarExDialog::onEnter() {
@@ -56,7 +51,7 @@ void StarExDialog::showMilestone() {
         child<Sprite>("Sprite_1").displayFrame(goodsData().at(milestone.goodsID).frame());
     child<Text>("Text_goods").setString(fmt::format("x {}", milestone.goodsNum));
     child<Text>("Text_goodsNum").setString(fmt::format("{} / {}", stars().count, milestone.starNum));
-    enable(child<Button>("Button_ok"), canClaim());
+    setTintedEnabled(child<Button>("Button_ok"), canClaim());
 }
 
 void StarExDialog::claim() {

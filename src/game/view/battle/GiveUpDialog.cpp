@@ -56,7 +56,7 @@ void GiveUpDialog::starBattle() {
         child<Button>(button).setButtonEnabled(false);
 
     // The restart stands once asked for, even if the dialog is closed while the stamina flies.
-    const DropFlight flight{.from = {47, stageHeight() - 58},
+    const DropFlight flight{.from = staminaBarPoint(),
                             .to = {offSetX() + 400, 391},
                             .scale = 0.8,
                             .endScale = 0.5,

@@ -18,6 +18,10 @@ bool hasStaminaFor(int cost) {
     return false;
 }
 
+Vector2D staminaBarPoint() {
+    return {47, stageHeight() - 58};
+}
+
 void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid, IconGone ifGone) {
     flight.riseHeight = 5;
     const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid), ifGone] {
@@ -31,7 +35,7 @@ void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback on
 }
 
 void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
-    flight.from = {47, stageHeight() - 58};
+    flight.from = staminaBarPoint();
     flight.to = icon.worldPosition();
     flyStamina(icon, flight, settleSeconds, std::move(onPaid));
 }

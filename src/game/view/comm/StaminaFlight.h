@@ -7,6 +7,9 @@ namespace quillmora {
 /// False, with the stamina store opened, when the player has less stamina than the battle costs.
 [[nodiscard]] bool hasStaminaFor(int cost);
 
+/// Where the stamina bar's bolt stands, from which a payment flies.
+Vector2D staminaBarPoint();
+
 /// What becomes of the payment when the icon goes before the bolt has reached it.
 enum class IconGone {
     /// `onPaid` is not called.

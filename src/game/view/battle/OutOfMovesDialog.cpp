@@ -34,10 +34,10 @@ bool pay() {
         return true;
     }
     // The battle shows no diamonds, so no counter is told of the price.
-    const int diamonds = inventory::held(inventory::diamonds);
-    if (diamonds < price())
+    if (inventory::held(inventory::diamonds) < price())
         return false;
-    sharedManager().saveData(Config::DIAMOND, diamonds - price(), true);
+    inventory::addQuietly(inventory::diamonds, -price());
+    sharedManager().flush();
     TalkingData::onPurchase("复活石", 1, price(), inventory::held(inventory::diamonds));
     return true;
 }

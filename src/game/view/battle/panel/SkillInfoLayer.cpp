@@ -73,7 +73,7 @@ void SkillInfoLayer::setSkillVisible(int type, bool isShown, bool force) {
     if (!gauges.contains(type))
         return;
     Gauge& gauge = gauges.at(type);
-    gauge.icon.setVisible(isShown || (gauge.isFull() && !force));
+    gauge.icon.setVisible(isShown || (skillIsDrop(type) && !force));
     gauge.original = gauge.cur;
 }
 

@@ -107,6 +107,10 @@ void HeroColumn::setVisiblePage() {
     arrows.below.setVisible(heroAt(embattledRow - 1) != nullptr);
 }
 
+Node& HeroColumn::skillIcon(int row) const {
+    return reel.getChildByTag(row)->child("rolePhoto/skill");
+}
+
 double HeroColumn::skillIconAlpha(int row) const {
     const Node& item = *reel.getChildByTag(row);
     const double distance = std::abs(item.getPosition().y + reel.getPosition().y - brightestHeight);
@@ -115,7 +119,7 @@ double HeroColumn::skillIconAlpha(int row) const {
 
 void HeroColumn::updateSkillIconAlpha() {
     for (int row = 1; row <= count(); ++row) {
-        Node& skill = reel.child(fmt::format("item_{}/rolePhoto/skill", row));
+        Node& skill = skillIcon(row);
         skill.stopAllActions();
         skill.setOpacity(skillIconAlpha(row));
     }
@@ -124,7 +128,7 @@ void HeroColumn::updateSkillIconAlpha() {
 void HeroColumn::stopEnterFrame() {
     for (int row = 1; row <= count(); ++row) {
         const double opacity = skillIconAlpha(row);
-        Node& skill = reel.child(fmt::format("item_{}/rolePhoto/skill", row));
+        Node& skill = skillIcon(row);
         skill.stopAllActions();
         skill.runAction(fadeTo(settleSeconds, opacity < faintestAtRest ? 0 : opacity));
     }

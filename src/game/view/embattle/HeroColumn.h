@@ -40,6 +40,7 @@ public:
 private:
     void addRow(int row);
     void addLock();
+    Node& skillIcon(int row) const;
     double skillIconAlpha(int row) const;
     void setVisiblePage();
 

@@ -57,7 +57,6 @@ bool MapDrag::press(const Touch& touch) {
         return false;
     // The next frame ends a fling that is still running.
     GSpeed.reset();
-    frameTimeCount = 0;
     beginPoint = *point;
     movePoint.reset();
     isTaken = false;
@@ -106,10 +105,8 @@ void MapDrag::update() {
         const double y = springTo < *springFrom ? std::max(*springFrom - travel, springTo)
                                                 : std::min(*springFrom + travel, springTo);
         scrollTo(y);
-        if (y == springTo) {
+        if (y == springTo)
             springFrom.reset();
-            frameTimeCount = 0;
-        }
     }
     if (!InertiaMove)
         return;

@@ -99,12 +99,10 @@ void UserAccountDataCenter::openCityScene(Node& scene, Callback onCovered, CityT
                 return;
             if (onCovered)
                 onCovered();
-            if (transition == CityTransition::fade) {
+            const bool fades = transition == CityTransition::fade;
+            if (fades)
                 isNotFirstChangeScene = true;
-                sceneManager().changeScene(Scene::City, {}, SceneManager::fade);
-            } else {
-                sceneManager().changeScene(Scene::City);
-            }
+            sceneManager().changeScene(Scene::City, {}, fades ? SceneManager::fade : 0);
         });
 }
 

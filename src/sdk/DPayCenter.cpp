@@ -37,15 +37,7 @@ BuildFlags overridden(const BuildFlags& flags, const DataValue& table) {
 /// What a product's goods may hold: diamonds, keys, the first runes of each colour and the tools.
 /// Any other goods that a row names are left out, though its description still names them.
 bool isProductGoods(int goodsId) {
-    switch (goodsId) {
-    case Config::DIANMOND_ID1:
-    case Config::KEY_ID:
-    case Config::YELLOW_ID1:
-    case Config::BULE_ID1:
-        return true;
-    default:
-        return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;
-    }
+    return inventory::isFirstGoods(goodsId) || inventory::isTool(goodsId);
 }
 
 void grantDiamonds(int count) {

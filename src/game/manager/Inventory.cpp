@@ -3,6 +3,7 @@
 #include "game/const/Event.h"
 #include "game/manager/SharedManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quillmora::inventory {
@@ -11,13 +12,13 @@ int cappedSum(int held, int amount) {
     return amount > std::numeric_limits<int>::max() - held ? std::numeric_limits<int>::max() : held + amount;
 }
 
-namespace {
+bool isFirstGoods(int goodsId) {
+    return std::ranges::count(firstGoods, goodsId) > 0;
+}
 
 bool isTool(int goodsId) {
     return goodsId >= Config::TOOL_RAINBOW_BALL && goodsId <= Config::TOOL_BOMB;
 }
-
-} // namespace
 
 constexpr Total diamonds{Config::DIAMOND, Event::UPDATA_DIAMOND};
 constexpr Total keys{Config::KEY, Event::UPDATA_KEY};
@@ -98,7 +99,7 @@ bool grantGoods(int goodsId, int count) {
 }
 
 void addLootQuietly(const Loot& loot) {
-    for (const int goodsId : {Config::DIANMOND_ID1, Config::KEY_ID, Config::YELLOW_ID1, Config::BULE_ID1})
+    for (const int goodsId : firstGoods)
         if (const auto found = loot.find(goodsId); found != loot.end())
             addQuietly(*totalOf(goodsId), found->second);
 }

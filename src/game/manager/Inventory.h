@@ -4,6 +4,7 @@
 #include "game/const/Scene.h"
 #include "platform/core/EventDispatcher.h"
 
+#include <array>
 #include <optional>
 
 namespace quillmora {
@@ -38,6 +39,13 @@ void add(const Total& total, int amount);
 void addQuietly(const Total& total, int amount);
 /// False, with nothing taken, when the player has too few.
 [[nodiscard]] bool spend(const Total& total, int amount);
+
+/// The diamonds, keys and small runes: the goods that a battle, a sign or a product counts.
+inline constexpr std::array firstGoods{Config::DIANMOND_ID1, Config::KEY_ID, Config::YELLOW_ID1,
+                                       Config::BULE_ID1};
+
+bool isFirstGoods(int goodsId);
+bool isTool(int goodsId);
 
 /// Tools and potions, by goods id.
 int itemCount(int goodsId);

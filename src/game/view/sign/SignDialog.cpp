@@ -1,9 +1,9 @@
 #include "game/view/sign/SignDialog.h"
 
-#include "game/const/Config.h"
 #include "game/const/Event.h"
 #include "game/const/Language.h"
 #include "game/extern/WidgetEx.h"
+#include "game/manager/Inventory.h"
 #include "game/manager/SignIn.h"
 #include "game/manager/TipsManager.h"
 #include "game/util/LabelStyle.h"
@@ -22,12 +22,6 @@ constexpr std::string_view tick = "Image_g";
 constexpr double secondsBetweenTips = 0.3;
 constexpr double secondsUntilTickReturns = 2.2;
 constexpr int checkedOpacity = 64;
-
-/// What a day of the week can give; a row of other goods gives nothing.
-bool isSignGoods(int goodsId) {
-    constexpr std::array goods{Config::DIANMOND_ID1, Config::KEY_ID, Config::YELLOW_ID1, Config::BULE_ID1};
-    return std::ranges::count(goods, goodsId) > 0;
-}
 
 } // namespace
 
@@ -74,7 +68,8 @@ void SignDialog::onExit() {
 }
 
 void SignDialog::saveData(const SignRow& row, bool isSign) {
-    if (isSignGoods(row.type)) {
+    // A day of other goods gives nothing.
+    if (inventory::isFirstGoods(row.type)) {
         grantRewardQuietly({row.type, row.num}, "签到获得");
         untold.push_back({row.type, row.num});
     }
@@ -90,7 +85,7 @@ void SignDialog::updateData(const SignRow& row, bool isSign) {
     const Reward reward{row.type, row.num};
     if (const auto found = std::ranges::find(untold, reward); found != untold.end())
         untold.erase(found);
-    if (isSignGoods(row.type)) {
+    if (inventory::isFirstGoods(row.type)) {
         tellCounters(reward);
         announceReward(reward, "");
     } else {

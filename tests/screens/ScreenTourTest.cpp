@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "sdk/DPayCenter.h"
 #include "support/GameTest.h"
+#include "support/Hints.h"
 
 namespace quillmora {
 namespace {
@@ -96,11 +97,6 @@ private:
         scrolls = scrolls || isDragged || isSparePageOfChests;
         for (const Node* child : node.getChildren())
             check(*child, path, scrolls);
-    }
-
-    static bool isInWindow(const Rect& box) {
-        const Rect window{{}, stageSize()};
-        return window.contains(box.origin) && window.contains({box.right(), box.top()});
     }
 };
 

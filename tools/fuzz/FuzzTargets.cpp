@@ -149,8 +149,8 @@ Seeds FuzzTargets::seedsOf(std::string_view target) const {
                 fmt::format("{}\n{}", module.name, readFile(package + "src/" + dataModuleFile(module.name))));
     else
         for (const char* file :
-             {"ui02.plist", "particle/confetti.plist", "effect/effect_002/effect_002.csb", "LoadScene.csb",
-              "FriendDialog.csb", "Node_tianjiahaoyou.csb", "bagDialog.csb"})
+             {"ui02.plist", "particle/particle_kuang.plist", "effect/effect_002/effect_002.csb",
+              "LoadScene.csb", "FriendDialog.csb", "Node_tianjiahaoyou.csb", "bagDialog.csb"})
             seeds.push_back(readFile(package + "res/" + file));
     return seeds;
 }

@@ -30,7 +30,7 @@ BattleIntro::BattleIntro(const Goals& goals, GoalsPanel& goalsPanel, Node& effec
     scroll.runAction(sequence(delay(0.5), call([] { audio().playSound(Sound::SOUND_BATTLE_ACTION); }),
                               spawn(fadeIn(0.3), easeIn(moveTo(0.3, center + Vector2D{50, 0}), 2)),
                               moveTo(0.1, center), delay(0.8), call([this] { sendGoals(); }), delay(1),
-                              spawn(fadeOut(0.5), easeIn(moveTo(0.4, center + offStage), 2)),
+                              spawn(fadeOut(0.5), moveTo(0.4, center + offStage)),
                               call([this, onEnd = std::move(onEnd)] {
                                   removeFromParent();
                                   onEnd();

@@ -46,6 +46,23 @@ TEST_F(ToolBarLayerTest, SelectingSwitchingAndDropping) {
     EXPECT_EQ(inventory::itemCount(brush), 3);
 }
 
+TEST_F(ToolBarLayerTest, TheChosenToolIsLitOnTheBarWhereItsButtonStands) {
+    start({"Y Y Y"});
+    for (const int tool : {brush, clear, bomb}) {
+        SCOPED_TRACE(tool);
+        const Button& button = bar().buttonOf(tool);
+        EXPECT_EQ(button.child("icon").worldPosition(), button.worldPosition());
+        tap(button);
+        const std::vector<Node*> onBar = bar().getChildren();
+        const auto lit = std::ranges::find_if(onBar, [tool](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->getPictureName() == goodsData().at(tool).litFrame();
+        });
+        ASSERT_NE(lit, onBar.end());
+        EXPECT_EQ((*lit)->getPosition(), button.getPosition());
+    }
+}
+
 TEST_F(ToolBarLayerTest, FreeUsesGoFirstAndCostNeitherMoveNorStamina) {
     level.tool[brush] = 1;
     const int power = saved(Config::POWER);
@@ -143,7 +160,7 @@ TEST_F(ToolBarLayerTest, TheHintComesOnceInARunWhenThreeMovesAreLeft) {
     EXPECT_FALSE(ring.isVisible());
     playLine({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_TRUE(ring.isVisible());
-    EXPECT_TRUE(bar().buttonOf(clear).hitTest(ring.worldPosition()));
+    EXPECT_EQ(ring.getPosition(), bar().buttonOf(clear).getPosition());
     useTool(brush, {0, 0});
     EXPECT_FALSE(ring.isVisible());
 

@@ -99,8 +99,7 @@ void ToolBarLayer::checkHintEvent(const ToolHintData& turn, const ElementLayer& 
     if (global().wasToolHintShown || turn.moves > mostMovesForHint)
         return;
     global().wasToolHintShown = true;
-    const Node& icon = buttonOf(mostUsefulTool(turn.data, board)).child("icon");
-    hintAni->setPosition(convertToNodeSpace(icon.worldPosition())).setVisible(true);
+    hintAni->setPosition(buttonOf(mostUsefulTool(turn.data, board)).getPosition()).setVisible(true);
     turn.speakElves.speak(Language::ToolSpeakHint);
 }
 
@@ -123,9 +122,7 @@ void ToolBarLayer::select(int tool) {
     global().touchStateTool = true;
     global().touchStateToolUse.reset();
 
-    Button& button = buttonOf(tool);
-    icoMove =
-        button.add<Sprite>(goodsData().at(tool).litFrame()).setPosition(button.child("icon").getPosition());
+    icoMove = add<Sprite>(goodsData().at(tool).litFrame()).setPosition(buttonOf(tool).getPosition());
     tween::RepeatScale(*icoMove, 0.5, 1.1, 1);
     showName(tool);
 }

@@ -42,14 +42,8 @@ void DialogManager::show(std::string_view path, std::unique_ptr<DialogBase> made
 
 void DialogManager::remove(DialogBase& dialog) {
     clearCurrent();
-    const bool wasLowest = !dialogs.empty() && dialogs.front().dialog.get() == &dialog;
     std::erase_if(dialogs, [&](const OpenDialog& listed) { return listed.dialog.get() == &dialog; });
-    // The dimmer of the lowest dialog left takes over the darkness.
-    if (wasLowest && !dialogs.empty()) {
-        Node& shade = dialogs.front().dialog->maskLayer().sprite;
-        shade.stopAllActions();
-        shade.setOpacity(dialog.maskLayer().sprite.getOpacity());
-    }
+    // The dimmers left keep their own opacity, so a later dialog left alone stands undimmed.
     dialog.maskLayer().removeFromParent();
     dialog.removeFromParent();
     dialog.onClosed();

@@ -33,12 +33,24 @@ TEST_F(DialogManagerTest, OnlyTheLowestDialogDimsAndClosingTheUpperLeavesNoneCur
     EXPECT_EQ(dialogManager().curDialogName(), "");
 }
 
-TEST_F(DialogManagerTest, TheSceneStaysDimmedWhenTheLowestDialogClosesFirst) {
+TEST_F(DialogManagerTest, ClosingTheLowestDialogTakesItsDarknessAlong) {
     open(Dialog::power);
     run(1);
     open(Dialog::alert);
     dialogManager().close(Dialog::power.path);
-    EXPECT_EQ(dimmerOpacities(), std::vector{255});
+    EXPECT_EQ(dimmerOpacities(), std::vector{0});
+    EXPECT_TRUE(isOpen(Dialog::alert));
+    press("closeButton");
+
+    // The shop opens a tool's purchase before it closes itself.
+    open(Dialog::shop, {.num = ShopTab::tools});
+    run(1);
+    press("ListView_1/Panel_1/Panel_1");
+    EXPECT_FALSE(isOpen(Dialog::shop));
+    EXPECT_TRUE(isOpen(Dialog::buyToolItem));
+    EXPECT_EQ(dimmerOpacities(), std::vector{0});
+    run(1);
+    EXPECT_EQ(dimmerOpacities(), std::vector{0});
 }
 
 TEST_F(DialogManagerTest, APathOpensOnceInEachScene) {

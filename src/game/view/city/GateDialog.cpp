@@ -22,10 +22,9 @@ void GateDialog::onEnter() {
     onClick(child<Button>("closeButton"), [this] { close(); });
 
     auto& action = child<Button>("Button_1");
-    if (param.isMet)
-        onClick(action.setTitleText(Language::Game_Free_Unlock), [this] { unlock(); });
-    else if (dPayCenter().isSign)
-        onClick(action.setTitleText(Language::Buy_buyStone), [] { dPayCenter().pay(Config::PLAY_ID301); });
+    if (param.isMet || dPayCenter().isSign)
+        onClick(action.setTitleText(param.isMet ? Language::Game_Free_Unlock : Language::Buy_buyStone),
+                [this] { unlockOrPay(); });
     else
         offerWayOut(action);
 
@@ -40,6 +39,14 @@ void GateDialog::popIn() {
         passOn();
     else
         DialogBase::popIn();
+}
+
+void GateDialog::unlockOrPay() {
+    // The level may have been opened for good since this dialog was.
+    if (param.isMet || sharedManager().readData(param.point).isOpen)
+        unlock();
+    else
+        dPayCenter().pay(Config::PLAY_ID301);
 }
 
 void GateDialog::unlock() {

@@ -21,6 +21,8 @@ protected:
 private:
     void onEnter() final;
     void popIn() final;
+    /// Free while the condition held at the tap on the map, or once the level is open; else paid.
+    void unlockOrPay();
     void unlock();
     void passOn();
 };

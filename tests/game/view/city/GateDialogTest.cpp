@@ -67,13 +67,29 @@ TEST_F(GateDialogTest, AStarGateNeedsItsWholeTotal) {
     expectUnlocked(gate->id);
 }
 
-TEST_F(GateDialogTest, ABuildThatSellsTheUnlockOpensAnUnmetGate) {
+TEST_F(GateDialogTest, ABuildThatSellsTheUnlockSellsItOnlyWhileTheGateIsShut) {
     dPayCenter().isSign = true;
-    enterCity(heroGate);
-    knock(heroGate);
-    press("Button_1");
-    EXPECT_EQ(tips(), std::vector<std::string>{"Unlock Success"});
-    expectUnlocked(heroGate);
+    struct Case {
+        bool hasHero;
+        bool isOpenedMeanwhile;
+        bool pays;
+    };
+    // The hero stays, so it comes last.
+    for (const auto& [hasHero, isOpenedMeanwhile, pays] :
+         {Case{false, false, true}, Case{false, true, false}, Case{true, false, false}}) {
+        if (hasHero)
+            roleDataManager().addRole(std::ranges::find(roleData(), 3, &RoleRow::level)->id);
+        sharedManager().saveData(heroGate, PointRecord{});
+        enterCity(heroGate);
+        knock(heroGate);
+        EXPECT_EQ(textAt("Button_1"), hasHero ? "Unlock" : "Purchase");
+        if (isOpenedMeanwhile)
+            sharedManager().saveData(heroGate, {.isOpen = true});
+        press("Button_1");
+        EXPECT_EQ(tips(), pays ? std::vector<std::string>{"Unlock Success"} : std::vector<std::string>{})
+            << hasHero << isOpenedMeanwhile;
+        expectUnlocked(heroGate);
+    }
 }
 
 } // namespace

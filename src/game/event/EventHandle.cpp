@@ -35,14 +35,16 @@ Vector2D cornerOf(const Node& node) {
 
 } // namespace
 
-EventHandle& EventHandle::start(BaseScene& scene, const std::string& name, std::optional<int> number,
-                                std::function<void(bool)> showMapFinger) {
-    auto& runner = scene.eLayer.add<EventHandle>(scene, std::move(showMapFinger));
-    runner.itEventData(name, number);
-    runner.schedule([&runner] { runner.runEvent(); }, tickSeconds);
+EventHandle& EventHandle::start(BaseScene& scene, const std::string& name, std::optional<int> number) {
+    EventHandle& runner = make(scene);
+    runner.begin(name, number);
     // Not a tick later, or a touch could slip in ahead of the first mask.
     runner.runEvent();
     return runner;
+}
+
+EventHandle& EventHandle::make(BaseScene& scene, std::function<void(bool)> showMapFinger) {
+    return scene.eLayer.add<EventHandle>(scene, std::move(showMapFinger));
 }
 
 EventHandle* EventHandle::of(const BaseScene& scene) {
@@ -62,6 +64,11 @@ void EventHandle::itEventData(const std::string& name, std::optional<int> number
     data = loadStepScript(eventName, eventNumber);
     idx = 0;
     awaitsTimer = awaitsTouch = newbiestate = false;
+}
+
+void EventHandle::begin(const std::string& name, std::optional<int> number) {
+    itEventData(name, number);
+    schedule([this] { runEvent(); }, tickSeconds);
 }
 
 bool EventHandle::runEvent() {

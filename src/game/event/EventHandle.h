@@ -16,8 +16,10 @@ public:
 
     /// Gives the scene a runner, which begins with that script at once. Without a number, it is the
     /// next one of that name according to the save.
-    static EventHandle& start(BaseScene& scene, const std::string& name, std::optional<int> number = {},
-                              std::function<void(bool)> showMapFinger = {});
+    static EventHandle& start(BaseScene& scene, const std::string& name, std::optional<int> number = {});
+    /// Gives the scene a runner with no script yet, beneath whatever the scene shows on its effect
+    /// layer afterwards.
+    static EventHandle& make(BaseScene& scene, std::function<void(bool)> showMapFinger = {});
     /// The scene's runner, or null.
     static EventHandle* of(const BaseScene& scene);
 
@@ -25,6 +27,8 @@ public:
 
     /// Loads a script and goes back to the first step. The mask and the hint stay as they are.
     void itEventData(const std::string& name, std::optional<int> number = {});
+    /// Loads the script and runs it every tick from now on.
+    void begin(const std::string& name, std::optional<int> number = {});
     /// Runs steps until one waits. True once the script is over.
     bool runEvent();
 

@@ -28,6 +28,7 @@ constexpr int lowStamina = 3;
 } // namespace
 
 void CityScene::onEnter() {
+    EventHandle& tutorial = EventHandle::make(*this, [this](bool isShown) { showFinger(isShown); });
     curPoint = sharedManager().readData(Config::POINT);
     scroll = addToUILayer(std::make_unique<MapScroller>());
     scroll->setName("DiyScroll");
@@ -39,8 +40,11 @@ void CityScene::onEnter() {
     menus = addToUILayer(std::make_unique<CityMenus>(curPoint), menusZOrder).setName("menus");
     audio().keepMusic(Sound::MUSIC_MAP_BGM);
     warnOfLowStamina();
+    tutorial.begin("city");
     layOutMap();
-    EventHandle::start(*this, "city", std::nullopt, [this](bool isShown) { showFinger(isShown); });
+    // Not a tick later, or a touch could slip in ahead of the first mask; not before the map is
+    // there for it to point at.
+    tutorial.runEvent();
     QorvSdkData::showBanner();
 }
 

@@ -1,5 +1,6 @@
 #include "game/view/scene/CityScene.h"
 
+#include "game/event/EventHandle.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "platform/ui/Button.h"
 #include "support/CityTest.h"
@@ -74,6 +75,29 @@ TEST_F(CitySceneTest, LowStaminaLeadsToTheStoreUnlessItHasGrownBackMeanwhile) {
         run(1.3);
         EXPECT_EQ(isOpen(Dialog::power), warns);
     }
+}
+
+TEST_F(CitySceneTest, TheLowStaminaTipStandsAboveTheTutorialsMask) {
+    showTutorials(true);
+    save(Config::Events, {});
+    save(Config::POINT, 1001);
+    save(Config::POWER, 3);
+    save(Config::POWERTIME, wallClock());
+    enter(Scene::City);
+    run(0.9);
+    ASSERT_TRUE(EventHandle::of(scene())->hole());
+    const Node* tip = scene().eLayer.findChild("tip");
+    ASSERT_NE(tip, nullptr);
+
+    const Bitmap picture = render();
+    const Rect bounds = tip->worldBounds();
+    int white = 0;
+    for (int x = static_cast<int>(bounds.origin.x); x < bounds.origin.x + bounds.size.width; ++x)
+        for (int y = static_cast<int>(bounds.origin.y); y < bounds.origin.y + bounds.size.height; ++y) {
+            const Rgba pixel = picture.at(x, static_cast<int>(stageHeight()) - 1 - y);
+            white += std::min({pixel.r, pixel.g, pixel.b}) > 220;
+        }
+    EXPECT_GT(white, 50) << "the tip is dimmed";
 }
 
 TEST_F(CitySceneTest, TheTutorialFindsWhatItPointsAt) {

@@ -2,6 +2,7 @@
 
 #include "game/event/EventHandle.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
+#include "platform/render/Canvas.h"
 #include "platform/ui/Button.h"
 #include "support/CityTest.h"
 
@@ -32,6 +33,23 @@ TEST_F(CitySceneTest, OnlyReachedLevelsOpenAndOnlyTheCurrentOneIsANewBattle) {
         ASSERT_TRUE(isOpen(Dialog::Embattle));
         EXPECT_EQ(userAccountDataCenter().isNewBattle, id == 1002);
         dialog().close();
+    }
+}
+
+TEST_F(CitySceneTest, ALevelToComeIsThePassedLevelsPictureGreyed) {
+    enterCity(1002);
+    const Bitmap picture = render();
+    const auto pixel = [&picture](int id, Vector2D offset) {
+        const Vector2D point = level(id).child("Button_1").worldBounds().center() + offset;
+        return picture.at(static_cast<int>(point.x), static_cast<int>(stageHeight() - point.y));
+    };
+    // Around the number of a passed level, and on the same island.
+    for (const Vector2D offset : {Vector2D{0, -20}, Vector2D{0, -10}, Vector2D{-25, 5}, Vector2D{25, 5}}) {
+        const Rgba passed = pixel(1001, offset);
+        const Rgba future = pixel(1003, offset);
+        EXPECT_NE(passed, greyed(passed));
+        for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b})
+            EXPECT_NEAR(future.*channel, greyed(passed).*channel, 2) << offset.x << "," << offset.y;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/data/Tables.h"
 #include "game/manager/Global.h"
 #include "game/manager/RoleDataManager.h"
+#include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/panel/MovesPanel.h"
 #include "game/view/battle/panel/ToolBarLayer.h"
 #include "platform/storage/Files.h"
@@ -85,9 +86,10 @@ void BattleTest::useTool(int tool, MapCell place) {
 }
 
 void BattleTest::awaitTurn() {
-    // The input opens while a shuffled or thrown piece may still be on its way.
-    if (!runUntil([this] { return battle().isReady() && board->isAtRest(); }))
+    // The input opens while a shuffled or thrown piece may still be on its way, and only then.
+    if (!runUntil([this] { return battle().isReady() && !board->views.isAnyMoving(); }))
         throw Error("the battle did not come to its next turn");
+    EXPECT_TRUE(board->isAtRest()) << "the input opened while pieces were still being removed or falling";
     EXPECT_EQ(board->findFault(), "");
     EXPECT_EQ(battle().control().getAttackLen(), 0);
 }

@@ -1,4 +1,6 @@
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/board/BoardMask.h"
+#include "game/view/battle/board/BoardViews.h"
 #include "platform/core/Log.h"
 #include "playtest/battle/CarefulPlayer.h"
 #include "playtest/battle/RandomPlayer.h"
@@ -42,10 +44,15 @@ TEST(ArenaTest, ASeedRepeatsItsBattleWhateverWasPlayedBefore) {
     EXPECT_EQ(play(1), first);
 }
 
-TEST(ArenaTest, ReportsAHangALostPieceAndALoggedError) {
+TEST(ArenaTest, ReportsAHangAnEarlyTurnALostPieceAndALoggedError) {
     using Sabotage = void (*)(ElementLayer&);
     const std::pair<Sabotage, const char*> cases[] = {
         {[](ElementLayer& board) { board.activateMaskLayer(); }, "stood still"},
+        {[](ElementLayer& board) {
+             board.activateMaskLayer();
+             board.views.maskLayer.isLocked = false;
+         },
+         "still being removed or falling"},
         {[](ElementLayer& board) { board.autoBubble.findPath().front()->widget.reset(); }, "broken"},
         {[](ElementLayer&) { logError("a slip"); }, "a slip"},
     };

@@ -2,6 +2,7 @@
 
 #include "game/event/EventHandle.h"
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/flow/GoalsControl.h"
 #include "game/view/battle/flow/MonsterQueue.h"
 #include "game/view/battle/panel/StarBar.h"
@@ -53,8 +54,8 @@ bool BattlePlayer::act(BattleResult& result) {
             result.end = BattleResult::End::outOfMoves;
         return true;
     }
-    // The input opens while a shuffled or thrown piece may still be on its way.
-    if (!battle().isReady() || !field().elementLayer.isAtRest())
+    // The input opens while a shuffled or thrown piece may still be on its way, and only then.
+    if (!battle().isReady() || field().elementLayer.views.isAnyMoving())
         return false;
     playTurn();
     return true;
@@ -76,10 +77,15 @@ void BattlePlayer::playTurn() {
         takeTurn();
 }
 
-void BattlePlayer::checkRest() {
-    const ElementLayer& board = field().elementLayer;
+void BattlePlayer::checkOpenBoard(const ElementLayer& board) {
+    if (!board.isAtRest())
+        throw Error("the board takes a line while pieces are still being removed or falling");
     if (const std::string fault = board.findFault(); !fault.empty())
         throw Error("the board is broken: {}", fault);
+}
+
+void BattlePlayer::checkRest() {
+    checkOpenBoard(field().elementLayer);
     if (battle().control().getAttackLen() != 0)
         throw Error("the board takes a line while pieces are still flying");
     if (field().goals.isWon() || field().goals.getMoves() <= 0)

@@ -33,6 +33,8 @@ public:
     void playTurn();
     /// The line that the board hints at. It may be the only one, and reach into the hidden row.
     static Stroke hint();
+    /// An `Error` unless the board, open with nothing gliding, is at rest with each piece in its place.
+    static void checkOpenBoard(const ElementLayer& board);
 
     /// Asked before every step. True when it has dealt with something that lies over the battle.
     std::function<bool()> interruption = [] { return false; };

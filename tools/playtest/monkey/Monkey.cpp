@@ -115,6 +115,8 @@ bool Monkey::playLine() {
     const Stroke line = board.guidePath()    ? *board.guidePath()
                         : dice.chance(skill) ? CarefulPlayer::chooseLine()
                                              : BattlePlayer::hint();
+    if (line.empty())
+        throw Error("the board waits for a line, and has none");
     for (const MapCell cell : line)
         points.push_back(board.windowPosition(cell));
     for (const Vector2D& point : points)

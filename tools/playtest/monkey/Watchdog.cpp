@@ -4,8 +4,10 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/board/BoardViews.h"
 #include "game/view/scene/BattleScene.h"
 #include "platform/core/Text.h"
+#include "playtest/battle/BattlePlayer.h"
 
 namespace quillmora {
 namespace {
@@ -51,8 +53,9 @@ void Watchdog::checkBattle(double now) {
     if (!battle)
         return;
     const ElementLayer& board = battle->parts().elementLayer;
-    if (board.isReady() && board.isAtRest() && !board.findFault().empty())
-        throw Error("the board is broken: {}", board.findFault());
+    // Only a shuffled or thrown piece may still be on its way as the input opens.
+    if (board.isReady() && !board.views.isAnyMoving())
+        BattlePlayer::checkOpenBoard(board);
     if (board.isReady() || dialogManager().isOpen(Dialog::outOfMoves.path))
         battleSeenAlive = now;
     else if (now - battleSeenAlive > longestTurn)

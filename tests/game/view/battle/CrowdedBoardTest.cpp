@@ -1,3 +1,4 @@
+#include "game/view/battle/board/BoardViews.h"
 #include "platform/core/Random.h"
 #include "support/BoardTest.h"
 
@@ -69,11 +70,13 @@ protected:
     /// False when the board has no line left.
     bool nextTurn() {
         board->checkThreeWidgetInAll();
-        // The input opens while a shuffled or thrown piece may still be on its way.
+        // The input opens while a shuffled or thrown piece may still be on its way, and only then.
         EXPECT_TRUE(runUntil([this] {
-            return (board->isReady() && board->isAtRest()) ||
+            return (board->isReady() && !board->views.isAnyMoving()) ||
                    std::ranges::count(takeEvents(), "non three") > 0;
         }));
+        EXPECT_TRUE(!board->isReady() || board->isAtRest())
+            << "the input opened while pieces were still being removed or falling";
         EXPECT_EQ(board->findFault(), "");
         return board->isReady();
     }

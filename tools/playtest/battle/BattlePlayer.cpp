@@ -113,15 +113,17 @@ Stroke BattlePlayer::hint() {
     return strokeOf(field().elementLayer.autoBubble.findPath());
 }
 
-void BattlePlayer::trace(const Stroke& stroke) {
+void BattlePlayer::trace(const Stroke& stroke, const std::function<void()>& afterEach) {
     finger = field().elementLayer.windowPosition(stroke.front());
     game.touch(TouchPhase::began, finger);
     // A person's finger rests a moment where a line begins, and the tutorial, which looks once a
     // tick, may be waiting to see the board touched.
     game.run(EventHandle::tickSeconds);
+    afterEach();
     for (const MapCell& cell : stroke | std::views::drop(1)) {
         finger = field().elementLayer.windowPosition(cell);
         game.touch(TouchPhase::moved, finger);
+        afterEach();
     }
 }
 

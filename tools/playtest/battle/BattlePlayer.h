@@ -47,8 +47,12 @@ protected:
     static BattleScene& battle() { return dynamic_cast<BattleScene&>(GameHarness::scene()); }
     static const Battlefield& field() { return battle().parts(); }
 
-    /// Puts the finger down on the first cell and moves it over the others.
-    void trace(const Stroke& stroke);
+    /// Puts the finger down on the first cell and moves it over the others, calling `afterEach` once
+    /// the finger has come to each.
+    void trace(const Stroke& stroke, const std::function<void()>& afterEach);
+    void trace(const Stroke& stroke) {
+        trace(stroke, [] {});
+    }
     void release(TouchPhase phase = TouchPhase::ended);
     /// An error when the board does not take the line.
     void draw(const Stroke& stroke);

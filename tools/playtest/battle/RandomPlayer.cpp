@@ -7,6 +7,8 @@
 #include "game/view/battle/panel/ToolBarLayer.h"
 #include "game/view/comm/Role.h"
 
+#include <set>
+
 namespace quillmora {
 namespace {
 
@@ -23,11 +25,18 @@ std::vector<int> stateOf(const Battlefield& field) {
     return state;
 }
 
-std::vector<int> chargesOf(const Battlefield& field) {
-    std::vector<int> charges;
+/// By colour.
+std::map<int, int> chargesOf(const Battlefield& field) {
+    std::map<int, int> charges;
     for (const auto& [colour, hero] : field.pets)
-        charges.push_back(field.petSkillInfo.getCharge(colour));
+        charges[colour] = field.petSkillInfo.getCharge(colour);
     return charges;
+}
+
+void noteFullGauges(const Battlefield& field, std::set<int>& full) {
+    for (const auto& [colour, hero] : field.pets)
+        if (field.petSkillInfo.skillIsDrop(colour))
+            full.insert(colour);
 }
 
 } // namespace
@@ -74,18 +83,23 @@ Stroke RandomPlayer::anyStroke() {
 
 void RandomPlayer::cancelLine() {
     const std::vector<int> before = stateOf(field());
-    const std::vector<int> charged = chargesOf(field());
+    const std::map<int, int> charged = chargesOf(field());
     Stroke stroke = anyStroke();
     const bool isTooShort = dice.chance(0.5);
     if (isTooShort)
         stroke.resize(dice.between(1, ElementPath::shortest - 1));
-    trace(stroke);
+    std::set<int> full;
+    noteFullGauges(field(), full);
+    trace(stroke, [&full] { noteFullGauges(field(), full); });
     release(isTooShort ? TouchPhase::ended : TouchPhase::cancelled);
     if (stateOf(field()) != before)
         throw Error("a cancelled line has changed the board or the moves");
-    // A gauge that the line filled to the top gives back all that the line had counted for it.
-    if (!std::ranges::equal(chargesOf(field()), charged, std::less_equal{}))
-        throw Error("a cancelled line has charged a gauge");
+    // A gauge that the line filled to the top gives back all that the line had counted for it, more
+    // than the top took in; any other comes back to where it was.
+    for (const auto& [colour, charge] : chargesOf(field()))
+        if (charge > charged.at(colour) || (charge < charged.at(colour) && !full.contains(colour)))
+            throw Error("a cancelled line has moved gauge {} from {} to {}", colour, charged.at(colour),
+                        charge);
 }
 
 void RandomPlayer::useTool() {

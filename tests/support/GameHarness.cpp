@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "Startup.h"
+#include "game/view/base/MaskLayer.h"
 #include "platform/host/Desktop.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
@@ -71,6 +72,14 @@ DialogBase& GameHarness::dialog() {
     if (DialogBase* top = dialogManager().topDialog())
         return *top;
     throw Error("no dialog is open");
+}
+
+std::vector<int> GameHarness::dimmerOpacities() {
+    std::vector<int> opacities;
+    for (const Node* node : scene().pLayer.getChildren())
+        if (const auto* mask = dynamic_cast<const MaskLayer*>(node))
+            opacities.push_back(mask->sprite.getOpacity());
+    return opacities;
 }
 
 std::string GameHarness::textAt(std::string_view path) {

@@ -50,6 +50,8 @@ public:
     static bool isOpen(DialogName<Param> name) {
         return dialogManager().isOpen(name.path);
     }
+    /// The opacity of each dialog's dimmer, from the lowest up.
+    static std::vector<int> dimmerOpacities();
 
     /// Leaves a picture of the window in build/<preset>/screens/, under that name.
     void keepPicture(std::string_view name);

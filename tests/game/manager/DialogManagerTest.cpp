@@ -1,5 +1,4 @@
 #include "game/const/Sound.h"
-#include "game/view/base/MaskLayer.h"
 #include "platform/storage/Files.h"
 #include "support/GameTest.h"
 
@@ -8,15 +7,7 @@
 namespace quillmora {
 namespace {
 
-struct DialogManagerTest : GameTest {
-    static std::vector<int> dimmerOpacities() {
-        std::vector<int> opacities;
-        for (const Node* node : scene().pLayer.getChildren())
-            if (const auto* mask = dynamic_cast<const MaskLayer*>(node))
-                opacities.push_back(mask->sprite.getOpacity());
-        return opacities;
-    }
-};
+using DialogManagerTest = GameTest;
 
 TEST_F(DialogManagerTest, OnlyTheLowestDialogDimsAndClosingTheUpperLeavesNoneCurrent) {
     open(Dialog::power);

@@ -60,9 +60,9 @@ void GateDialog::unlock() {
 }
 
 void GateDialog::passOn() {
-    // First, or the team dialog would be left without a dimmer and would not count as the current one.
-    close();
+    // The team dialog opens over this one's dimmer, so it keeps none of its own once this one closes.
     dialogManager().open(Dialog::Embattle, {.Id = param.point});
+    close();
 }
 
 } // namespace quillmora

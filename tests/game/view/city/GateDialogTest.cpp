@@ -17,7 +17,7 @@ protected:
     }
 
     static void expectUnlocked(int id) {
-        EXPECT_EQ(dialogManager().curDialogName(), "EmbattleDialog");
+        EXPECT_TRUE(isOpen(Dialog::Embattle));
         EXPECT_FALSE(isOpen(Dialog::tollgate) || isOpen(Dialog::tollgatestar));
         EXPECT_FALSE(level(id).child("Image_lock").isVisible());
         EXPECT_TRUE(sharedManager().readData(id).isOpen);
@@ -37,6 +37,11 @@ TEST_F(GateDialogTest, AHeroOfTheLevelOpensTheGateForGood) {
     EXPECT_TRUE(dialog().child("Image_4").isVisible());
     press("Button_1");
     expectUnlocked(heroGate);
+    // The gate closes once the team dialog stands over its dimmer, and so leaves it undimmed and
+    // none current.
+    run(1);
+    EXPECT_EQ(dimmerOpacities(), std::vector{0});
+    EXPECT_EQ(dialogManager().curDialogName(), "");
 
     dialog().close();
     knock(heroGate);

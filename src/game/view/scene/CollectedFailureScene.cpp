@@ -72,10 +72,7 @@ void CollectedFailureScene::showAdvice() {
     onClick(heroes, [] { sceneManager().changeScene(Scene::Pet); }, {.url = Sound::SOUND_UI_HERO_SLIDE});
     circleWithGlitter(tools);
     circleWithGlitter(heroes);
-    if (tollgate.id <= Config::OPEN_ROLE_POINT) {
-        heroes.setVisible(false);
-        tools.setPositionX((tools.getPosition().x + heroes.getPosition().x) / 2);
-    }
+    heroes.setVisible(tollgate.id > Config::OPEN_ROLE_POINT);
 }
 
 void CollectedFailureScene::retry() {

@@ -79,8 +79,14 @@ TEST_F(CollectedFailureSceneTest, TheOtherButtonsLeadToToolsHeroesAndTheMap) {
 }
 
 TEST_F(CollectedFailureSceneTest, TheFirstLevelOffersNoWayToHeroesThatAreNotThereYet) {
-    enter(Scene::CollectedFailure, {1001});
+    lose();
+    const Rect tools = part("Button_5").worldBounds();
+    EXPECT_TRUE(part("Button_6").isShowing());
+
+    enter(Scene::CollectedFailure, {Config::OPEN_ROLE_POINT});
+    run(1);
     EXPECT_FALSE(part("Button_6").isShowing());
+    EXPECT_EQ(part("Button_5").worldBounds(), tools) << "only the heroes' button goes";
 }
 
 TEST_F(CollectedFailureSceneTest, EachOfTheFiveTipsComesUpAndFits) {

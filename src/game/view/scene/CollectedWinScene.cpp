@@ -134,8 +134,8 @@ void CollectedWinScene::onEnter() {
 }
 
 void CollectedWinScene::showButtons() {
+    // It has no handler, and so does nothing, until the loot has been handed out.
     auto& next = panel.child<Button>("Button_1").setTitleText(Language::Continue);
-    next.setButtonEnabled(false);
     wireShareButton(panel.child<Button>("Button_Share"), next, panel.child("Image_1").getPosition().x);
 }
 
@@ -182,7 +182,7 @@ void CollectedWinScene::handOut() {
         flyKeys(keyBonus, [this] { countKeyBonus(); });
 
     auto& next = panel.child<Button>("Button_1");
-    next.setTitleText(holdsKeys() ? Language::Rward_Key_Scene : Language::Continue).setButtonEnabled(true);
+    next.setTitleText(holdsKeys() ? Language::Rward_Key_Scene : Language::Continue);
     onClick(next, [this] { goOn(); });
     QorvSdkData::advertiseBetweenGames();
 }

@@ -123,8 +123,10 @@ TEST_F(CollectedWinSceneTest, TheWayOnOpensAfterTheLastStarAndKeepsWhatStillFlie
     win({{Config::DIANMOND_ID1, 3}}, 3);
     run(2.4);
     EXPECT_EQ(layout().child("nodeStar").getChildren().size(), 2U);
+    EXPECT_TRUE(next().isBright()) << "it waits in its own look";
     tap(next());
     run(0.6);
+    EXPECT_TRUE(next().isBright());
     EXPECT_EQ(layout().child("nodeStar").getChildren().size(), 3U);
     EXPECT_EQ(scene().getChildByName("anim"), nullptr) << "the clouds came before the last star";
 

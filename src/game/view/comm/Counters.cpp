@@ -3,10 +3,25 @@
 #include "game/const/Csbs.h"
 #include "game/extern/WidgetEx.h"
 #include "game/manager/DialogManager.h"
+#include "game/manager/Global.h"
 #include "game/util/Display.h"
 #include "game/util/LabelStyle.h"
 
 namespace quillmora {
+namespace {
+
+constexpr std::string_view diamondIcon = "Panel_5/Image_2";
+
+/// Lays its pieces out from the left within the same panel: the count, then the icon, and the "+" where
+/// it was, on a pill that now runs under all three from the panel's left edge.
+void turnDiamondCounter(Node& panel) {
+    Node& pill = panel.child("pill");
+    pill.setContentSize({180, pill.getContentSize().height}).setPositionX(86);
+    panel.child("Text_1").setPositionX(44);
+    panel.child("Image_2").setPositionX(106);
+}
+
+} // namespace
 
 void showTotal(Text& label, const Total& total) {
     const auto refresh = [&label, total] { label.setString(inventory::held(total)); };
@@ -34,6 +49,15 @@ std::unique_ptr<Node> createRuneCounters() {
 
 void hangCounter(Node& counter, std::string_view icon, Vector2D point) {
     counter.setPosition(counter.getPosition() + point - counter.child(icon).worldPosition());
+}
+
+void hangDiamondCounter(Node& counter, Vector2D point) {
+    hangCounter(counter, diamondIcon, point);
+    Node& panel = counter.child("Panel_5");
+    if (panel.worldBounds().right() <= stageWidth())
+        return;
+    turnDiamondCounter(panel);
+    hangCounter(counter, diamondIcon, point);
 }
 
 } // namespace quillmora

@@ -17,4 +17,8 @@ std::unique_ptr<Node> createRuneCounters();
 /// Moves a counter so that its icon, the child at `icon`, stands at the point of the window.
 void hangCounter(Node& counter, std::string_view icon, Vector2D point);
 
+/// The same for the diamond counter, whose count goes to the side of the icon that has room: where the
+/// window ends too soon right of the icon, the count stands left of it, and the icon moves up to the "+".
+void hangDiamondCounter(Node& counter, Vector2D point);
+
 } // namespace quillmora

@@ -77,16 +77,6 @@ const CountedLoot* countedLootOf(int goodsId) {
     return found == countedLoot.end() ? nullptr : &*found;
 }
 
-/// The diamond icon hangs nearer to the window's right edge than the common counter leaves room for
-/// beside it, so the counter shrinks to end at that edge.
-void hangDiamonds(Node& counter) {
-    const Vector2D point = countedLootOf(Config::DIANMOND_ID1)->end();
-    hangCounter(counter, "Panel_5/Image_2", point);
-    const double beside = counter.child("Panel_5").worldBounds().right() - point.x;
-    counter.setScale(std::min((stageWidth() - point.x) / beside, 1.0));
-    hangCounter(counter, "Panel_5/Image_2", point);
-}
-
 DropFlight flightFrom(Vector2D start) {
     return {.from = start, .scale = 0.3, .riseHeight = prizeRise, .riseTime = 1};
 }
@@ -111,7 +101,7 @@ CollectedWinScene::CollectedWinScene(WinParam result)
     Node& runes = addToUILayer(createRuneCounters());
     Node& diamonds = addToUILayer(createDiamondCounter());
     hangCounter(runes, "Image_1", countedLootOf(Config::YELLOW_ID1)->end());
-    hangDiamonds(diamonds);
+    hangDiamondCounter(diamonds, countedLootOf(Config::DIANMOND_ID1)->end());
     saveLoot();
 }
 

@@ -43,9 +43,11 @@ TEST_F(CollectedWinSceneTest, LootIsCountedAsItLands) {
 
 TEST_F(CollectedWinSceneTest, EveryEntryFliesAndTheCountersStandWhereTheirFlightsEnd) {
     constexpr int largeRune = 115;
+    constexpr int tenDigits = 1'234'567'890;
     for (const double width : {640, 852}) {
         SCOPED_TRACE(width);
         restart({.width = width});
+        save(Config::DIAMOND, tenDigits);
         win({{Config::DIANMOND_ID1, 3},
              {Config::KEY_ID, 2},
              {Config::YELLOW_ID1, 40},
@@ -61,10 +63,23 @@ TEST_F(CollectedWinSceneTest, EveryEntryFliesAndTheCountersStandWhereTheirFlight
             const Vector2D shown = scene().uiLayer.child(counter.first).worldPosition();
             EXPECT_NEAR((shown - counter.second).getLength(), 0, 1e-6) << counter.first;
         }
+        // At its full size, with all of its pieces in the window and clear of the runes' counters, and
+        // all that the player reads or taps inside the panel that opens the shop.
+        const auto holds = [](const Rect& outer, const Node& part) {
+            return outer.united(part.worldBounds()) == outer;
+        };
+        const Node& diamonds = scene().uiLayer.child("DiamondCounter/Panel_5");
+        EXPECT_EQ(diamonds.child("Image_2").worldBounds().size, (Size{60, 60}));
+        EXPECT_EQ(diamonds.child<Text>("Text_1").getString(), std::to_string(tenDigits));
         const Rect window{{}, stageSize()};
         for (const char* bar : {"DiamondCounter/Panel_5", "RuneCounters"})
             for (const Node* part : scene().uiLayer.child(bar).getChildren())
-                EXPECT_EQ(window.united(part->worldBounds()), window) << bar << "/" << part->getName();
+                EXPECT_TRUE(holds(window, *part)) << bar << "/" << part->getName();
+        for (const Node* part : diamonds.getChildren()) {
+            for (const Node* rune : scene().uiLayer.child("RuneCounters").getChildren())
+                EXPECT_FALSE(part->worldBounds().intersects(rune->worldBounds())) << part->getName();
+            EXPECT_TRUE(part->getName() == "pill" || holds(diamonds.worldBounds(), *part)) << part->getName();
+        }
 
         std::map<std::string, Trail> flown;
         for (Trail& trail : followFlights(*this, 4.5))

@@ -2,8 +2,8 @@
 
 namespace quillmora {
 
-Panel& PageView::addPage() {
-    Panel& page = add<Panel>(getContentSize());
+Panel& PageView::addPage(std::optional<Size> size) {
+    Panel& page = add<Panel>(size.value_or(getContentSize()));
     placeChildren(0);
     return page;
 }

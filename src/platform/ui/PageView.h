@@ -9,8 +9,8 @@ class PageView final : public ScrollView {
 public:
     explicit PageView(Size size = {}) : ScrollView(size, ScrollDirection::horizontal) {}
 
-    /// Appends an empty page of the view's size.
-    Panel& addPage();
+    /// Appends an empty page, of the view's size unless it is given one.
+    Panel& addPage(std::optional<Size> size = {});
     int pageCount() const { return static_cast<int>(getChildren().size()); }
 
     /// The page that is shown or being scrolled to.

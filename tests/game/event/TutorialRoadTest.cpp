@@ -33,8 +33,8 @@ Rect cellAt(Vector2D point) {
 
 /// What the holes of these steps are there to show: children of the open dialog...
 const std::map<std::string_view, std::vector<std::string_view>> shownInDialogs{
-    {"city_1:3", {"pageView/page/Node_golas/Text_5", "pageView/page/Node_golas/Sprite_1"}},
-    {"city_2:4", {"pageView/page/Node_golas/Text_5", "pageView/page/Node_golas/Sprite_1"}},
+    {"city_1:3", {"pageView/page/chapter/Node_golas/Text_5", "pageView/page/chapter/Node_golas/Sprite_1"}},
+    {"city_2:4", {"pageView/page/chapter/Node_golas/Text_5", "pageView/page/chapter/Node_golas/Sprite_1"}},
     {"city_1:5", {"Node_btn/Button_1"}},
     {"city_3:7", {"Button_1"}},
     {"city_5:7", {"Button_ok"}},

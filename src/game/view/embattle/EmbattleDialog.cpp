@@ -21,6 +21,7 @@
 #include "platform/action/Actions.h"
 #include "platform/core/Scheduler.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 #include "sdk/QorvSdkData.h"
 
@@ -54,7 +55,14 @@ void EmbattleDialog::onEnter() {
 }
 
 void EmbattleDialog::initChpterPageView() {
-    createItemPage(child("pageView").addChild(display::createUI("node_chapter_page.csb")).setName("page"));
+    // Below the team picker and its mask. Its one page is the level's, so a swipe only springs back.
+    pageView = &addChild(std::make_unique<PageView>(Size{514, 250}), 0);
+    pageView->setTouchEnabled(true).setPosition(getContentSize().center() + Vector2D{-256, 160});
+    pageView->setName("pageView");
+    Panel& page = pageView->addPage(Size{512, 250});
+    page.setName("page");
+    createItemPage(page.addChild(display::createUI("node_chapter_page.csb")).setName("chapter"));
+    pageView->jumpToPage(pageIndex);
     global().OPEN_LOCK_ID = 0;
 }
 
@@ -211,6 +219,7 @@ void EmbattleDialog::starBattle() {
     Node& start = child("Node_btn");
     start.stopAllActions();
     start.setScale(1);
+    pageView->setTouchEnabled(false);
     start.child<Button>("Button_1").setTouchEnabled(false);
     child<Button>("closeButton").setButtonEnabled(false);
 

@@ -11,6 +11,7 @@ namespace quillmora {
 struct TollgateRow;
 struct OwnedRole;
 class HeroColumn;
+class PageView;
 
 /// Between the world map and a battle: shows the level, lets the player pick a team and starts. The
 /// team is all that it saves; the battle takes the stamina.
@@ -50,6 +51,9 @@ private:
     const TollgateRow& tollgate;
     /// The highest open level.
     int curPoint;
+    /// The level's panel, of one page.
+    PageView* pageView = nullptr;
+    static constexpr int pageIndex = 0;
     /// By type, from 1.
     std::array<HeroColumn*, Config::DATA_PETTYPE_COUNT + 1> columns{};
     std::array<ColumnTouch, Config::DATA_PETTYPE_COUNT + 1> touches{};

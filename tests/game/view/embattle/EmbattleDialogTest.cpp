@@ -7,9 +7,11 @@
 #include "platform/animation/Armature.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TouchDispatcher.h"
+#include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 
 #include "support/GameTest.h"
+#include "support/Hints.h"
 #include <array>
 #include <cmath>
 #include <utility>
@@ -55,15 +57,39 @@ TEST_F(EmbattleDialogTest, ThePageShowsTheLevelsGoalsWithTheMonstersFirst) {
     EXPECT_EQ(textAt("Text_title"), "4: cleaning up");
     EXPECT_EQ(textAt("Text_8"), "Choose a hero");
     EXPECT_EQ(textAt("Node_btn/Text_1"), "2");
-    EXPECT_EQ(dialog().child<Sprite>("pageView/page/Node_golas/Sprite_1").getPictureName(),
+    EXPECT_EQ(dialog().child<Sprite>("pageView/page/chapter/Node_golas/Sprite_1").getPictureName(),
               "ui/icon_monster.png");
-    EXPECT_EQ(textAt("pageView/page/Node_golas/Text_1"), "3");
-    EXPECT_EQ(textAt("pageView/page/Node_golas/Text_2"), "20");
-    EXPECT_EQ(textAt("pageView/page/Node_golas/Text_4"), "14");
-    EXPECT_FALSE(shows("pageView/page/Node_golas/Sprite_3"));
-    EXPECT_FALSE(shows("pageView/page/Node_golas/Text_3"));
-    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_1").getScale(), 0.8);
-    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_2").getScale(), 1);
+    EXPECT_EQ(textAt("pageView/page/chapter/Node_golas/Text_1"), "3");
+    EXPECT_EQ(textAt("pageView/page/chapter/Node_golas/Text_2"), "20");
+    EXPECT_EQ(textAt("pageView/page/chapter/Node_golas/Text_4"), "14");
+    EXPECT_FALSE(shows("pageView/page/chapter/Node_golas/Sprite_3"));
+    EXPECT_FALSE(shows("pageView/page/chapter/Node_golas/Text_3"));
+    EXPECT_EQ(dialog().child("pageView/page/chapter/Node_golas/Sprite_1").getScale(), 0.8);
+    EXPECT_EQ(dialog().child("pageView/page/chapter/Node_golas/Sprite_2").getScale(), 1);
+}
+
+TEST_F(EmbattleDialogTest, TheLevelIsTheOnePageOfAPanelThatTheStartLocks) {
+    open(Dialog::Embattle, {1003});
+    auto& view = dialog().child<PageView>("pageView");
+    EXPECT_EQ(view.getContentSize(), (Size{514, 250}));
+    EXPECT_EQ(view.getPosition() - dialog().getContentSize().center(), (Vector2D{-256, 160}));
+    EXPECT_EQ(view.getLocalZOrder(), 0);
+    EXPECT_TRUE(view.isTouchEnabled());
+    ASSERT_EQ(view.pageCount(), 1);
+    EXPECT_EQ(view.child("page").getContentSize(), (Size{512, 250}));
+    // The panel clips its page, so all that the page shows must lie inside it.
+    const Node& goals = view.child("page/chapter/Node_golas");
+    for (const Node* part : goals.getChildren())
+        EXPECT_TRUE(isInside(part->worldBounds(), view.worldBounds())) << part->getName();
+
+    const Rect page = view.child("page").worldBounds();
+    drag(page.center(), page.center() - Vector2D{300, 0});
+    run(1);
+    EXPECT_EQ(view.getCurPageIndex(), 0);
+    EXPECT_EQ(view.child("page").worldBounds(), page);
+
+    press("Node_btn/Button_1");
+    EXPECT_FALSE(view.isTouchEnabled());
 }
 
 TEST_F(EmbattleDialogTest, AGoalStaysInItsOwnSlotHoweverFewTheGoalsAre) {
@@ -71,11 +97,11 @@ TEST_F(EmbattleDialogTest, AGoalStaysInItsOwnSlotHoweverFewTheGoalsAre) {
     // Level 1 has a single target and no monster.
     open(Dialog::Embattle, {1001});
     for (const char* part : {"Sprite_1", "Text_1"})
-        EXPECT_EQ(dialog().child("pageView/page/Node_golas").child(part).getPosition(),
+        EXPECT_EQ(dialog().child("pageView/page/chapter/Node_golas").child(part).getPosition(),
                   layout->child("Node_golas").child(part).getPosition())
             << part;
-    EXPECT_EQ(dialog().child("pageView/page/Node_golas/Sprite_1").getScale(), 1);
-    EXPECT_FALSE(shows("pageView/page/Node_golas/Sprite_2"));
+    EXPECT_EQ(dialog().child("pageView/page/chapter/Node_golas/Sprite_1").getScale(), 1);
+    EXPECT_FALSE(shows("pageView/page/chapter/Node_golas/Sprite_2"));
 }
 
 TEST_F(EmbattleDialogTest, EveryLevelsNameAndGoalsFit) {
@@ -83,7 +109,7 @@ TEST_F(EmbattleDialogTest, EveryLevelsNameAndGoalsFit) {
         dialogManager().open(Dialog::Embattle, {.Id = level.id, .isTween = false});
         EXPECT_FALSE(dialog().child<Text>("Text_title").isCramped()) << level.pointName;
         for (const char* count : {"Text_1", "Text_2", "Text_3"})
-            EXPECT_FALSE(dialog().child("pageView/page/Node_golas").child<Text>(count).isCramped())
+            EXPECT_FALSE(dialog().child("pageView/page/chapter/Node_golas").child<Text>(count).isCramped())
                 << level.id;
         dialog().close();
     }
@@ -101,8 +127,8 @@ TEST_F(EmbattleDialogTest, OnlyALockedOrJustOpenedLevelIsTintedAndTheMarkIsAlway
         SCOPED_TRACE(fmt::format("level {}, mark {}", level, justOpened));
         global().OPEN_LOCK_ID = justOpened;
         open(Dialog::Embattle, {level});
-        EXPECT_EQ(dialog().child("pageView/page/Sprite_bg").getColor() != Rgba{}, isTinted);
-        EXPECT_EQ(shows("pageView/page/Node_golas"), showsGoals);
+        EXPECT_EQ(dialog().child("pageView/page/chapter/Sprite_bg").getColor() != Rgba{}, isTinted);
+        EXPECT_EQ(shows("pageView/page/chapter/Node_golas"), showsGoals);
         EXPECT_EQ(global().OPEN_LOCK_ID, 0);
         press("closeButton");
         ASSERT_FALSE(isOpen(Dialog::Embattle));

@@ -19,11 +19,17 @@ const DropTypeRow* rangeOf(int level) {
     return nullptr;
 }
 
-std::vector<const DropRow*> candidatesOf(int level, const DrawCounts& timesTable) {
+/// A level that no range holds rolls from group 0.
+int groupOf(int level) {
     const DropTypeRow* const range = rangeOf(level);
+    return range ? range->scopeType : 0;
+}
+
+std::vector<const DropRow*> candidatesOf(int level, const DrawCounts& timesTable) {
+    const int group = groupOf(level);
     std::vector<const DropRow*> candidates;
     for (const DropRow& row : dropData())
-        if (range && row.scopeType == range->scopeType && !DropDataCtrl::excessDropData(row) &&
+        if (row.scopeType == group && !DropDataCtrl::excessDropData(row) &&
             !DropDataCtrl::timesDropData(row.id, row.times, timesTable))
             candidates.push_back(&row);
     return candidates;

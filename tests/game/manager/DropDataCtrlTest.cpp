@@ -1,5 +1,6 @@
 #include "game/manager/DropDataCtrl.h"
 #include "game/manager/RoleDataManager.h"
+#include "platform/core/Engine.h"
 #include "support/GameTest.h"
 
 namespace quillmora {
@@ -17,6 +18,21 @@ TEST_F(DropDataCtrlTest, ALevelsRangeGivesItsGroupAndItsPrice) {
     EXPECT_EQ(getBuyDianomd(1101), 25);
     EXPECT_EQ(getPointDropData(1000), nullptr);
     EXPECT_EQ(tips(), std::vector<std::string>{"List is Empty"});
+}
+
+TEST_F(DropDataCtrlTest, ALevelThatNoRangeHoldsRollsFromGroupZero) {
+    const DropRow outside{
+        .id = 1, .scopeType = 0, .type = Config::YELLOW_ID1, .num = 5, .weight = 1, .times = 9};
+    const DropRow inside{
+        .id = 2, .scopeType = 6, .type = Config::BULE_ID1, .num = 5, .weight = 1, .times = 9};
+    service<std::optional<DataTable<DropRow>>>().emplace("game.data.DropData", std::vector{outside, inside});
+    for (const auto& [level, drawn] :
+         std::map<int, int>{{1000, outside.id}, {1101, outside.id}, {1001, inside.id}}) {
+        const DropRow* const prize = getPointDropData(level);
+        ASSERT_NE(prize, nullptr) << level;
+        EXPECT_EQ(prize->id, drawn) << level;
+    }
+    EXPECT_EQ(tips(), std::vector<std::string>{});
 }
 
 TEST_F(DropDataCtrlTest, GoodsAreCappedByTheirOwnHolding) {

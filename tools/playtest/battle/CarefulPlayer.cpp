@@ -10,11 +10,12 @@ constexpr int linesPerStart = 3;
 
 class LineSearch {
 public:
-    explicit LineSearch(const Battlefield& field) : sketch(field), appraiser(field) {}
+    LineSearch(const Battlefield& field, std::function<bool(MapCell)> allowed)
+        : sketch(field), appraiser(field), allowed(std::move(allowed)) {}
 
     /// Empty when no line is in sight.
     Stroke findBest() {
-        for (ElementData* start : sketch.continuations()) {
+        for (ElementData* start : continuations()) {
             linesLeft = linesPerStart;
             follow(*start);
         }
@@ -24,7 +25,7 @@ public:
 private:
     void follow(ElementData& cell) {
         sketch.extend(cell);
-        Cells next = sketch.continuations();
+        Cells next = continuations();
         // A longer line is the better one, unless it carries a blast away from its target.
         if (sketch.isLongEnough() && (next.empty() || !sketch.blast().empty()))
             consider();
@@ -36,6 +37,13 @@ private:
             if (linesLeft > 0)
                 follow(*other);
         sketch.stepBack();
+    }
+
+    Cells continuations() const {
+        Cells next = sketch.continuations();
+        if (allowed)
+            std::erase_if(next, [this](const ElementData* other) { return !allowed(*other); });
+        return next;
     }
 
     /// A line gets longest by taking the loneliest neighbours first, and a dead end last.
@@ -55,6 +63,7 @@ private:
 
     Sketch sketch;
     const Appraiser appraiser;
+    const std::function<bool(MapCell)> allowed;
     Stroke best;
     double bestWorth = 0;
     int linesLeft = 0;
@@ -62,8 +71,8 @@ private:
 
 } // namespace
 
-Stroke CarefulPlayer::chooseLine() {
-    const Stroke best = LineSearch(field()).findBest();
+Stroke CarefulPlayer::chooseLine(const std::function<bool(MapCell)>& allowed) {
+    const Stroke best = LineSearch(field(), allowed).findBest();
     return best.empty() ? hint() : best;
 }
 

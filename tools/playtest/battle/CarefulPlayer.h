@@ -10,7 +10,8 @@ class CarefulPlayer final : public BattlePlayer {
 public:
     using BattlePlayer::BattlePlayer;
 
-    static Stroke chooseLine();
+    /// Only through cells that `allowed` accepts, when it is given; the hint when there is no such line.
+    static Stroke chooseLine(const std::function<bool(MapCell)>& allowed = {});
 
 private:
     void takeTurn() override { draw(chooseLine()); }

@@ -1,5 +1,6 @@
 #include "playtest/monkey/Monkey.h"
 
+#include "game/event/EventHandle.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/ElementLayer.h"
 #include "platform/core/Scheduler.h"
@@ -112,7 +113,10 @@ bool Monkey::playLine() {
 
     const ElementLayer& board = battle->parts().elementLayer;
     std::vector<Vector2D> points;
+    const std::optional<Rect> hole = tutorialHole();
+    const auto isInHole = [&](MapCell cell) { return hole->contains(board.windowPosition(cell)); };
     const Stroke line = board.guidePath()    ? *board.guidePath()
+                        : hole               ? CarefulPlayer::chooseLine(isInHole)
                         : dice.chance(skill) ? CarefulPlayer::chooseLine()
                                              : BattlePlayer::hint();
     if (line.empty())
@@ -151,6 +155,13 @@ void Monkey::hearFromOutside() {
         hostInbox().post(HostInbox::leavingFunction);
     else
         hostInbox().post(HostInbox::eventFunction, dice.anyOf(events));
+}
+
+/// A line drawn in one step is over before the tutorial sees it, so one that it waits for next must
+/// lie where its mask lets touches through.
+std::optional<Rect> Monkey::tutorialHole() {
+    const EventHandle* tutorial = EventHandle::of(scene());
+    return tutorial ? tutorial->hole() : std::nullopt;
 }
 
 Vector2D Monkey::anyTarget() {

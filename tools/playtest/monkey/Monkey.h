@@ -27,6 +27,7 @@ private:
     void jumpClock();
     void hearFromOutside();
 
+    static std::optional<Rect> tutorialHole();
     /// Mostly on something that takes touches.
     Vector2D anyTarget();
     /// More often once it has been long in one scene.

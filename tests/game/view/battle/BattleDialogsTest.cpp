@@ -108,7 +108,7 @@ TEST_F(BattleDialogsTest, ADialogThatOpensOverALineDropsItUnplayed) {
         run(3);
         EXPECT_EQ(picture(4, 2), rows);
         EXPECT_TRUE(std::ranges::none_of(board->views.lineLayer.getChildren(), &Node::isVisible));
-        EXPECT_EQ(view(0, 1).getOpacity(), 255);
+        EXPECT_EQ(view(0, 1).eliminate.picture().getOpacity(), 255);
         EXPECT_EQ(monster().getHp(), 9000);
         EXPECT_EQ(parts().goals.getMoves(), level.moves);
         EXPECT_EQ(saved(Config::POWER), power);

@@ -18,6 +18,12 @@ protected:
                 movements.push_back(armature->currentMovement());
         return movements;
     }
+
+    /// What a piece's goods are drawn with.
+    int opacityOf(int column, int row) const {
+        const Widget& piece = view(column, row);
+        return piece.getOpacity() * piece.eliminate.picture().getOpacity() / 255;
+    }
 };
 
 TEST_F(LineInputTest, ShowsALineAsItGrowsAndStepsBack) {
@@ -31,14 +37,14 @@ TEST_F(LineInputTest, ShowsALineAsItGrowsAndStepsBack) {
     EXPECT_TRUE(view(2, 0).eliminate.isLit());
     EXPECT_FALSE(view(3, 0).eliminate.isLit());
     EXPECT_EQ(movementsIn(board->views.lineLayer), Events(2, "effect_001_3"));
-    EXPECT_EQ(view(0, 1).getOpacity(), 128);
-    EXPECT_EQ(view(1, 1).getOpacity(), 255);
+    EXPECT_EQ(opacityOf(0, 1), 128);
+    EXPECT_EQ(opacityOf(1, 1), 255);
 
     release();
     EXPECT_EQ(takeEvents(), (Events{"onTouchBegan", "connected", "connected", "connected", "connectBack",
                                     "onTouchEnd", "newbie event", "accepted"}));
     EXPECT_TRUE(movementsIn(board->views.lineLayer).empty());
-    EXPECT_EQ(view(0, 1).getOpacity(), 255);
+    EXPECT_EQ(opacityOf(0, 1), 255);
     awaitRemoval();
     takeEvents();
     trace({{2, 1}, {3, 1}});
@@ -85,6 +91,24 @@ TEST_F(LineInputTest, AConvertPieceAfterABlastPieceConvertsNothing) {
     play({"h x G", "R B Y"});
     trace({{0, 0}, {1, 0}});
     EXPECT_EQ(picture(3, 2), (BoardRows{"x h G", "R B Y"}));
+}
+
+TEST_F(LineInputTest, ABlastPieceThatThePreviewTurnsShowsAtFullOpacityWhileTheLineIsDrawn) {
+    play({"R R h B", "G G G Y"});
+    constexpr int blueRow = 10090;
+    board->dropSkill(cell(3, 0), skillData().at(blueRow));
+    const std::string rowPicture = cell(3, 0).widget->eliminate.picture;
+    trace({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_NE(view(3, 0).eliminate.getData().picture, rowPicture) << "a column now";
+    EXPECT_EQ(opacityOf(3, 0), 255);
+    EXPECT_EQ(opacityOf(3, 1), 128) << "marked for the blast, and still of another colour";
+    EXPECT_EQ(opacityOf(0, 1), 128);
+    moveOnto({1, 0});
+    ASSERT_EQ(view(3, 0).eliminate.getData().picture, rowPicture);
+    EXPECT_EQ(opacityOf(3, 0), 255);
+    EXPECT_EQ(opacityOf(0, 1), 128);
+    release();
+    EXPECT_EQ(opacityOf(0, 1), 255);
 }
 
 TEST_F(LineInputTest, ATouchOnABlockRustlesItAndMaySlideOntoALine) {
@@ -137,7 +161,7 @@ TEST_F(LineInputTest, WithAToolSelectedTheReleaseGoesToTheToolBar) {
 TEST_F(LineInputTest, TheGuideAllowsOnlyItsPathsOneAfterAnother) {
     showBoard(ElementLayerData(levelMap("map1002"), 10012, 100001));
     startTurn();
-    EXPECT_EQ(view(3, 5).getOpacity(), 128);
+    EXPECT_EQ(opacityOf(3, 5), 128);
     trace({{2, 5}, {3, 5}, {4, 5}});
     release();
     EXPECT_TRUE(takeEvents().empty());
@@ -148,12 +172,12 @@ TEST_F(LineInputTest, TheGuideAllowsOnlyItsPathsOneAfterAnother) {
     removeLine({{2, 3}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {2, 4}});
     fall();
     startTurn();
-    EXPECT_EQ(view(2, 3).getOpacity(), 255);
+    EXPECT_EQ(opacityOf(2, 3), 255);
     removeLine({{1, 4}, {2, 3}, {3, 4}, {4, 3}, {5, 4}});
     fall();
     startTurn();
     EXPECT_EQ(board->guidePath(), nullptr);
-    EXPECT_EQ(view(3, 5).getOpacity(), 255);
+    EXPECT_EQ(opacityOf(3, 5), 255);
 }
 
 } // namespace

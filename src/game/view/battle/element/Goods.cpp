@@ -50,6 +50,10 @@ void Goods::showLit(bool isLit) {
     static_cast<Sprite*>(spr)->displayFrame(isLit ? data.litFrame() : data.frame());
 }
 
+void Goods::setOpacity(int value) {
+    spr->setOpacity(value);
+}
+
 void Goods::idle() {
     play(data.idle, "idle");
 }

@@ -19,6 +19,10 @@ public:
     void light();
     void unLight();
     bool isLit() const { return lightState; }
+    /// Of the picture alone, which other goods bring in anew at full opacity.
+    void setOpacity(int value);
+    /// The sprite, or the animation.
+    const Node& picture() const { return *spr; }
 
     bool isAnimated() const { return animation != nullptr; }
     // Each plays only where the goods has that movement.

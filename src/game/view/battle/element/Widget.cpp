@@ -16,6 +16,12 @@ Widget::Widget(std::shared_ptr<WidgetData> piece)
     updatePang();
 }
 
+void Widget::setOpacity(int value) {
+    eliminate.setOpacity(value);
+    if (pang)
+        pang->setOpacity(value);
+}
+
 void Widget::updateEliminate(bool saveState) {
     const bool wasLit = eliminate.isLit();
     eliminate.reset(data->eliminate);

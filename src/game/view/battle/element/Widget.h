@@ -16,6 +16,9 @@ public:
 
     void light() { eliminate.light(); }
     void unLight() { eliminate.unLight(); }
+    /// Of the goods' picture and the cover's: a picture that other goods replace comes in at full
+    /// opacity.
+    void setOpacity(int value);
     /// Shows the piece's goods afresh; with `saveState` a lit piece stays lit.
     void updateEliminate(bool saveState = false);
     void updatePang();

@@ -1,4 +1,6 @@
+#include "game/const/Dialog.h"
 #include "game/const/Sound.h"
+#include "game/manager/DialogManager.h"
 #include "game/view/battle/board/BoardViews.h"
 #include "game/view/battle/element/Line.h"
 #include "platform/animation/Armature.h"
@@ -109,6 +111,18 @@ TEST_F(LineInputTest, ABlastPieceThatThePreviewTurnsShowsAtFullOpacityWhileTheLi
     EXPECT_EQ(opacityOf(0, 1), 128);
     release();
     EXPECT_EQ(opacityOf(0, 1), 255);
+}
+
+TEST_F(LineInputTest, ADialogThatAListenerOfTheLineOpensDropsTheLine) {
+    const BoardRows rows{"R x R", "G R B"};
+    play(rows);
+    board->addEventListener(BattleEvent::OnConnected, [] { dialogManager().open(Dialog::alert); });
+    trace({{0, 0}, {1, 0}});
+    EXPECT_EQ(takeEvents(), (Events{"onTouchBegan", "connected", "onTouchEnd"}));
+    EXPECT_EQ(picture(3, 2), rows) << "the convert piece converts nothing";
+    EXPECT_EQ(opacityOf(0, 1), 255);
+    release();
+    EXPECT_TRUE(takeEvents().empty());
 }
 
 TEST_F(LineInputTest, ATouchOnABlockRustlesItAndMaySlideOntoALine) {

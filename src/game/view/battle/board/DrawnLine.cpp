@@ -19,8 +19,13 @@ void DrawnLine::extend(ElementData& cell) {
 }
 
 void DrawnLine::conver() {
+    // The listeners told of the cell's joining may have emptied the line: a dialog that opens cancels
+    // the touch.
+    ElementData* last = path.getLastOne();
+    if (!last)
+        return;
     // After the preview, which hands a convert piece's cell to any blast skill earlier on the line.
-    showConverted(converSkill.conver(*path.getLastOne(), path.getPath()));
+    showConverted(converSkill.conver(*last, path.getPath()));
 }
 
 bool DrawnLine::stepBackTo(const ElementData& cell) {

@@ -74,7 +74,7 @@ void ElementLayer::checkThreeWidgetInAll() {
     else if (autoBubble.findPath().empty())
         performWithDelay([this] { transposition(); }, shuffleDelay);
     else
-        userStartToTouch();
+        gameStart();
 }
 
 void ElementLayer::transposition() {
@@ -85,13 +85,19 @@ void ElementLayer::transposition() {
         return;
     }
     dipatchGlobalEvent(BattleEvent::OnBattleSpeak, Language::Speak_Rest_Game.text());
-    userStartToTouch();
+    gameStart();
 }
 
 void ElementLayer::giveUp() {
     TipsManager::ShowText(Language::No_Element_Can, 28);
     performWithDelay([] { dipatchGlobalEvent(BattleEvent::NON_THREN); }, givingUpDelay);
     TalkingData::onTaskFailed(taskName(), "没有能连接的元素");
+}
+
+void ElementLayer::gameStart() {
+    userStartToTouch();
+    // Before the guide moves on, so the first turn after its last step goes without a hint.
+    startTips();
 }
 
 void ElementLayer::userStartToTouch() {
@@ -102,7 +108,6 @@ void ElementLayer::userStartToTouch() {
 void ElementLayer::openInput() {
     views.maskLayer.isLocked = false;
     newbie.next();
-    startTips();
 }
 
 void ElementLayer::startTips() {

@@ -88,6 +88,8 @@ private:
     void noteSludgeHit(const ElementData& cell);
     void transposition();
     void giveUp();
+    /// Opens the input and starts the hint.
+    void gameStart();
     void userStartToTouch();
     void openInput();
     void startTips();

@@ -17,6 +17,13 @@ protected:
             board->dropGoods(cell(column, 0), goodsData().at(2));
     }
 
+    bool isAnySquashing() const {
+        return std::ranges::any_of(board->data.data, [this](const ElementData* at) {
+            const Widget* piece = board->viewOf(*at);
+            return piece && piece->isBubbling();
+        });
+    }
+
     int count(int widgetID) const {
         return static_cast<int>(
             std::ranges::count_if(board->data.data, [&](auto* c) { return c->holds(widgetID); }));
@@ -163,6 +170,24 @@ TEST_F(ElementLayerTest, AHintFoundWhileTheLineIsRemovedSquashesOnlyWhatIsLeftOf
     dipatchGlobalEvent(BattleEvent::RESUME);
     awaitRemoval();
     run(4);
+}
+
+TEST_F(ElementLayerTest, TheFirstFreeTurnAfterTheGuideGoesWithoutAHint) {
+    showBoard(ElementLayerData(levelMap("map1002"), 10012, 100001));
+    for (const Places& step : {Places{{2, 3}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {2, 4}},
+                               Places{{1, 4}, {2, 3}, {3, 4}, {4, 3}, {5, 4}}}) {
+        startTurn();
+        removeLine(step);
+        fall();
+    }
+    startTurn();
+    ASSERT_EQ(board->guidePath(), nullptr);
+    ASSERT_TRUE(runUntil([this] { return !isAnySquashing(); })) << "the squashes of the landings";
+    EXPECT_FALSE(runUntil([this] { return isAnySquashing(); }, 4));
+    dipatchGlobalEvent(BattleEvent::PAUSE);
+    dipatchGlobalEvent(BattleEvent::RESUME);
+    EXPECT_TRUE(runUntil([this] { return isAnySquashing(); }, 3.4))
+        << "a dialog closed in that turn starts it";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "game/view/battle/element/Widget.h"
 #include "support/BoardTest.h"
 
+#include <set>
+
 namespace quillmora {
 namespace {
 
@@ -162,14 +164,31 @@ TEST_F(ElementLayerTest, HintsAtAnIdlePlayerButNotDuringAPause) {
 }
 
 TEST_F(ElementLayerTest, AHintFoundWhileTheLineIsRemovedSquashesOnlyWhatIsLeftOfIt) {
-    play({"R R R", "G B Y"});
-    trace({{0, 0}, {1, 0}, {2, 0}});
+    showBoard(boardOf({"R R R R", "G B Y P"}));
+    // Green and blue, to fall into the line's cells and keep the hint in the first row.
+    for (const int column : {0, 1, 2, 3, 4})
+        board->dropGoods(cell(column, -1), goodsData().at(column % 2 == 0 ? 3 : 4));
+    startTurn();
+    trace({{1, 0}, {2, 0}, {3, 0}});
     release();
+    ASSERT_EQ(board->autoBubble.findPath(), cellsOf(board->data, {{0, 0}, {1, 0}, {2, 0}}));
     // A dialog closed while the pieces still go starts the hint on a line that they are part of.
     dipatchGlobalEvent(BattleEvent::PAUSE);
     dipatchGlobalEvent(BattleEvent::RESUME);
     awaitRemoval();
-    run(4);
+    fall();
+    ASSERT_TRUE(runUntil([this] { return !isAnySquashing(); })) << "the squashes of the landings";
+    std::set<std::pair<int, int>> squashed;
+    (void)runUntil(
+        [&] {
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row < 2; ++row)
+                    if (view(column, row).isBubbling())
+                        squashed.emplace(column, row);
+            return false;
+        },
+        3.5);
+    EXPECT_EQ(squashed, (std::set<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST_F(ElementLayerTest, TheFirstFreeTurnAfterTheGuideGoesWithoutAHint) {

@@ -2,6 +2,7 @@
 #include "game/view/battle/panel/SkillInfoLayer.h"
 #include "game/view/comm/Role.h"
 #include "game/view/comm/SpeakElves.h"
+#include "platform/core/Scheduler.h"
 #include "support/BattleTest.h"
 
 namespace quillmora {
@@ -96,13 +97,24 @@ TEST_F(TurnChainTest, AChimneyThatTheMonsterThrowsIsLitAgainAfterAHit) {
     EXPECT_LE(std::max(std::abs(sludge.front()->x - chimney.x), std::abs(sludge.front()->y - chimney.y)), 1);
 }
 
-TEST_F(TurnChainTest, TheNextMonsterLandsBeforeItThrows) {
+TEST_F(TurnChainTest, TheTurnGoesOnAsTheNextMonsterDropsIn) {
     field({"hp = 50", "hp = 9000, skill = { { id = 25, times = 1 } }"});
-    start({"R R R", "Y Y Y"});
+    start(roomy);
+    for (const int column : {0, 1, 2})
+        board->dropGoods(cell(column, 0), goodsData().at(red));
+    const Monster& next = *parts().monsters.all().at(1);
+    std::optional<double> fallen;
+    const Subscription listener =
+        eventDispatcher().listen(BattleEvent::FALL_COMPLETE, [&] { fallen = scheduler().now(); });
     trace({{0, 0}, {1, 0}, {2, 0}});
     release();
-    await(BattleEvent::FALL_COMPLETE);
-    EXPECT_TRUE(monster().hpBar.isShowing());
+    ASSERT_TRUE(runUntil([&] { return next.isVisible(); }));
+    const double dropIn = scheduler().now();
+    ASSERT_TRUE(runUntil([&] { return fallen.has_value(); }));
+    EXPECT_LT(*fallen - dropIn, 0.05) << "it lands 0.2 s later";
+    EXPECT_FALSE(next.hpBar.isShowing());
+    awaitTurn();
+    EXPECT_EQ(board->findFault(), "");
 }
 
 TEST_F(TurnChainTest, FullGaugesDropTheirSkillsOnTheHighestPieces) {

@@ -73,11 +73,9 @@ void MonsterQueue::showBgAni(ElementLayer& board) {
 }
 
 void MonsterQueue::dropNext(ElementLayer& board) {
-    // The turn goes on only when it has landed, since it may throw at once.
-    monsters.front()->dropIn(place, [this, &board] {
-        scene.shakeScreen();
-        board.releaseFall();
-    });
+    monsters.front()->dropIn(place, [this] { scene.shakeScreen(); });
+    // The turn goes on as it drops in.
+    board.releaseFall();
 }
 
 } // namespace quillmora

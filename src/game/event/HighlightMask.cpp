@@ -17,8 +17,16 @@ constexpr double frameRim = 12;
 /// The main hole is drawn this much lower than it takes touches.
 constexpr Vector2D holeDrop{0, 6};
 
+/// The part of the frame's picture that stretches, measured from the picture's top left corner. The rim
+/// lies round it and keeps its size.
+constexpr Rect capInsets{{10, 10}, {42, 42}};
+
 Node& addFrame(Node& parent) {
-    return parent.add<Sprite>("ui/xinshouyindaokuang02.png").setSlice({26, 26, 26, 26});
+    auto& frame = parent.add<Sprite>("ui/xinshouyindaokuang02.png");
+    const Size picture = frame.getFrame().size;
+    const auto [left, top] = capInsets.origin;
+    return frame.setSlice({left, top, picture.width - left - capInsets.size.width,
+                           picture.height - top - capInsets.size.height});
 }
 
 void setMaskAction(Node& node) {

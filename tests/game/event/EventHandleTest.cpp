@@ -127,6 +127,30 @@ TEST_F(EventHandleTest, AMaskStandsAsideForADialogThatOpensByItself) {
     EXPECT_FALSE(isOpen(Dialog::sign));
 }
 
+TEST_F(EventHandleTest, TheFrameKeepsItsRimOutOfTheHole) {
+    const auto changesInHole = [this] {
+        const Bitmap framed = render();
+        tutorial().setVisible(false);
+        const Bitmap bare = render();
+        tutorial().setVisible(true);
+        // As it is drawn, 6 lower than it takes touches.
+        const Rect hole = tutorial().hole().value();
+        const int left = static_cast<int>(hole.left());
+        const int top = static_cast<int>(stageHeight() - hole.top()) + 6;
+        int changes = 0;
+        for (int y = top; y < top + static_cast<int>(hole.size.height); ++y)
+            for (int x = left; x < left + static_cast<int>(hole.size.width); ++x)
+                changes += framed.at(x, y) == bare.at(x, y) ? 0 : 1;
+        return changes;
+    };
+    play(R"({11, "node_menu1_base+Button_1", 300, 200, 5, 0, 0, -1}, {8})");
+    // Popped in, and then at the pulse's largest.
+    run(0.35);
+    EXPECT_EQ(changesInHole(), 0);
+    run(1);
+    EXPECT_EQ(changesInHole(), 0);
+}
+
 TEST_F(EventHandleTest, AScriptThatCannotRunIsLoggedAndLeavesNoMask) {
     for (const char* fault : {"{18}", "{-1}", "{0, 1}", "{2, 2}"}) {
         play(highlight(-2) + fault + ", {8}");

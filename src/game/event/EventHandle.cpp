@@ -28,9 +28,10 @@ int savedNumber(const std::string& name) {
     return progress.contains(name) ? progress.at(name) : 0;
 }
 
-/// In the window. A button that pulses or is pressed counts as at rest.
+/// The node's bottom left corner in the window, as the node stands now: a pulsing button is taken at
+/// its present scale.
 Vector2D cornerOf(const Node& node) {
-    return node.getParent()->convertToWorldSpace(node.rectLD().origin);
+    return node.convertToWorldSpace({});
 }
 
 } // namespace

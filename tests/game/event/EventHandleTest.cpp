@@ -127,6 +127,20 @@ TEST_F(EventHandleTest, AMaskStandsAsideForADialogThatOpensByItself) {
     EXPECT_FALSE(isOpen(Dialog::sign));
 }
 
+TEST_F(EventHandleTest, AHoleIsTakenWhereItsTargetStandsAtThatMoment) {
+    play("{1, 1}," + highlight(0) + "{8}");
+    signButton().stopAllActions();
+    signButton().setScale(1.15);
+    run(1.2);
+    const Rect pulsed = signButton().worldBounds();
+    ASSERT_TRUE(tutorial().hole());
+    EXPECT_EQ(tutorial().hole()->origin, pulsed.origin);
+
+    signButton().setScale(1);
+    run(1);
+    EXPECT_EQ(tutorial().hole()->origin, pulsed.origin);
+}
+
 TEST_F(EventHandleTest, TheFrameKeepsItsRimOutOfTheHole) {
     const auto changesInHole = [this] {
         const Bitmap framed = render();

@@ -99,10 +99,13 @@ void EventHandle::runSteps() {
     }
 }
 
-/// A mask over such a dialog would leave the player neither its buttons nor the thing in the hole.
+/// No touch ends a mask that stays on after its step. Over a dialog, such as the pause opened while level 2
+/// waits between its two lessons, it would claim every button of the dialog outside the hole, and the
+/// dialog would keep the touches in the hole from the game: there would be no way back to the battle.
+/// Such a mask steps aside until the dialog has closed.
 bool EventHandle::isCoveredByDialog() const {
     const DialogBase* top = dialogManager().topDialog();
-    return mask.isVisible() && top && !isInside(target.get(), *top);
+    return lingers && mask.isVisible() && top && !isInside(target.get(), *top);
 }
 
 EventHandle::Flow EventHandle::run(const step::Jump& jump) {
@@ -184,6 +187,7 @@ EventHandle::Flow EventHandle::openMask(const step::Highlight& highlight) {
         return nextEvent();
     }
     target = *found;
+    lingers = highlight.until == Until::laterStep;
     mask.show(highlight, cornerOf(*found));
     if (highlight.until == Until::laterStep)
         return nextEvent();

@@ -74,6 +74,8 @@ private:
     SpeakElves& speakElves;
     /// What the mask's hole lies on.
     Weak<Node> target;
+    /// The mask stays on after its step has gone on.
+    bool lingers = false;
 
     std::string eventName;
     int eventNumber = 0;

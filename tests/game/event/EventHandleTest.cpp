@@ -113,18 +113,23 @@ TEST_F(EventHandleTest, AnExtraHoleIsOnlyToLookThroughAndGoesWithTheMask) {
     EXPECT_FALSE(isLit());
 }
 
-TEST_F(EventHandleTest, AMaskStandsAsideForADialogThatOpensByItself) {
+TEST_F(EventHandleTest, AMaskLiesOverADialogThatOpensByItself) {
     save(Config::POWER, 1);
-    play(R"({5, "Here", 0, 8, 0, 0, 400, 0},)" + highlight(0) + R"({10, "SignDialog"}, {9, 2})");
+    play(R"({5, "Here", 0, 8, 0, 0, 400, 0}, {11, "node_rigth_base+Button_1", 120, 130, 5, 0, 0, 0}, {8})");
     run(2);
     ASSERT_TRUE(isOpen(Dialog::power));
-    EXPECT_FALSE(tutorial().hole() || showsHint());
+    EXPECT_TRUE(tutorial().hole() && showsHint());
+    Node& heroes = scene().uiLayer.child("menus/node_rigth_base.csb/Button_1");
 
     tapAndWait(dialog().child("closeButton"));
-    EXPECT_TRUE(tutorial().hole() && showsHint());
-    tapAndWait(signButton());
-    EXPECT_EQ(tutorial().position(), "");
-    EXPECT_FALSE(isOpen(Dialog::sign));
+    EXPECT_TRUE(isOpen(Dialog::power));
+    // The tap ends the step, and the dialog's dimmer keeps it from the button beneath.
+    tapAndWait(heroes);
+    EXPECT_EQ(tutorial().position(), "city_0:3");
+    EXPECT_FALSE(tutorial().hole());
+    tapAndWait(dialog().child("closeButton"));
+    EXPECT_FALSE(isOpen(Dialog::power));
+    EXPECT_TRUE(isOn(Scene::City));
 }
 
 TEST_F(EventHandleTest, AHoleIsTakenWhereItsTargetStandsAtThatMoment) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <set>
 
 namespace quillmora {
 namespace {
@@ -28,10 +29,21 @@ protected:
         };
     }
 
-    /// While set, each step that changes the save on disk leaves a copy of the writable folder.
+    /// From here on, each step that changes the save on disk, or lights a star on the bar, leaves a copy
+    /// of the writable folder.
+    void startRecording() {
+        leftBehind.clear();
+        lastShown = 0;
+        isRecording = true;
+    }
     bool isRecording = false;
-    /// What a kill after each of those steps would have left.
-    std::deque<TemporaryDirectory> leftBehind;
+    struct Kill {
+        /// What a kill after that step would have left.
+        TemporaryDirectory folder;
+        /// The stars that the bar showed then.
+        int shown = 0;
+    };
+    std::deque<Kill> leftBehind;
 
     void step(int frames = 1) override {
         for (; frames > 0; --frames) {
@@ -61,14 +73,18 @@ private:
         std::string onDisk = readFile(database);
         if (std::filesystem::exists(database + "-wal"))
             onDisk += readFile(database + "-wal");
-        if (onDisk == lastOnDisk)
+        const int shown = isOn(Scene::Battle) ? parts().starbar.getStar() : lastShown;
+        if (onDisk == lastOnDisk && shown == lastShown)
             return;
         lastOnDisk = std::move(onDisk);
-        std::filesystem::copy(writablePath(), leftBehind.emplace_back().path(),
-                              std::filesystem::copy_options::recursive);
+        lastShown = shown;
+        Kill& kill = leftBehind.emplace_back();
+        kill.shown = shown;
+        std::filesystem::copy(writablePath(), kill.folder.path(), std::filesystem::copy_options::recursive);
     }
 
     std::string lastOnDisk;
+    int lastShown = 0;
 };
 
 TEST_F(VictoryTest, AWinOnTheLastMoveIsWorthAStarAndOpensTheNextLevel) {
@@ -111,7 +127,7 @@ TEST_F(VictoryTest, AKillOnTheWayToTheMapLeavesNoLevelPassedWithoutItsStarAndLoo
 
     start({"Y Y Y", "# # #", "x"});
     trace({{0, 0}, {1, 0}, {2, 0}});
-    isRecording = true;
+    startRecording();
     release();
     ASSERT_TRUE(runUntil([] { return isOn(Scene::CollectedWin); }, 60));
     run(SceneManager::fade + 3);
@@ -124,8 +140,8 @@ TEST_F(VictoryTest, AKillOnTheWayToTheMapLeavesNoLevelPassedWithoutItsStarAndLoo
     ASSERT_GT(unkilled.at("level's stars"), 1);
 
     ASSERT_GT(leftBehind.size(), 2U);
-    for (const TemporaryDirectory& folder : leftBehind) {
-        restartAfterKill(folder.path());
+    for (const Kill& kill : leftBehind) {
+        restartAfterKill(kill.folder.path());
         const Holdings found = holdings(level.id);
         SCOPED_TRACE(testing::PrintToString(found));
         if (found.at("point") == level.id) {
@@ -140,6 +156,38 @@ TEST_F(VictoryTest, AKillOnTheWayToTheMapLeavesNoLevelPassedWithoutItsStarAndLoo
             EXPECT_LE(count, unkilled.at(name)) << name;
     }
     EXPECT_EQ(holdings(level.id), unkilled);
+}
+
+TEST_F(VictoryTest, TheSaveHoldsEachStarAsTheBarLightsIt) {
+    // The line is worth no star: the first two light as the moves left land, the third in the bombs.
+    level.moves = 6;
+    level.score.star = {300, 600, 900};
+    sceneManager().factory().add<CollectedWinScene>(Scene::CollectedWin);
+    for (const int point : {1001, 1005}) {
+        SCOPED_TRACE(point == 1001 ? "a first clear" : "a replay");
+        save(Config::POINT, point);
+        sharedManager().saveData(level.id, {.star = point == 1001 ? 0 : 1});
+        save(Config::Star, {.count = 10});
+        sharedManager().flush();
+        const Holdings before = holdings(level.id);
+
+        startRecording();
+        win({"Y Y Y"});
+        isRecording = false;
+        const Holdings unkilled = holdings(level.id);
+        EXPECT_EQ(unkilled.at("level's stars"), 3);
+        EXPECT_EQ(unkilled.at("stars"), 13 - before.at("level's stars"));
+
+        std::set<int> lit;
+        for (const Kill& kill : leftBehind) {
+            lit.insert(kill.shown);
+            restartAfterKill(kill.folder.path());
+            const Holdings found = holdings(level.id);
+            EXPECT_GE(found.at("level's stars"), kill.shown) << testing::PrintToString(found);
+            EXPECT_EQ(found.at("stars") - found.at("level's stars"), 10 - before.at("level's stars"));
+        }
+        EXPECT_EQ(lit, (std::set<int>{0, 1, 2, 3}));
+    }
 }
 
 TEST_F(VictoryTest, AReplaySavesOnlyBetterStars) {

@@ -27,6 +27,8 @@ Victory::Victory(const Battlefield& field) : field(field), gameoverToRewards(fie
 
 void Victory::begin() {
     openNextLevel();
+    keepStars(field.starbar.getStar());
+    field.starbar.whenLit([this](int stars) { keepStars(stars); });
     field.elementLayer.hideMaskLayer();
     field.petSkillInfo.setInfoVisible(false);
     field.clsToolBar.cancelItem();
@@ -80,15 +82,21 @@ void Victory::changeSceneForCollectedWin() const {
                                SceneManager::fade);
 }
 
-void Victory::saveStar(int stars) const {
+bool Victory::saveStar(int stars) const {
     PointRecord level = sharedManager().readData(field.tollgate.id);
     if (level.star >= stars)
-        return;
+        return false;
     StarRecord total = sharedManager().readData(Config::Star);
     total.count += stars - level.star;
     level.star = stars;
     sharedManager().saveData(Config::Star, total);
     sharedManager().saveData(field.tollgate.id, level);
+    return true;
+}
+
+void Victory::keepStars(int stars) const {
+    if (saveStar(stars))
+        sharedManager().flush();
 }
 
 } // namespace quillmora

@@ -15,8 +15,10 @@ private:
     void openNextLevel();
     void playWinEffect();
     void changeSceneForCollectedWin() const;
-    /// Raises the level's saved stars, and the total with them; the caller flushes.
-    void saveStar(int stars) const;
+    /// Raises the level's saved stars, and the total with them; the caller flushes. Whether they rose.
+    bool saveStar(int stars) const;
+    /// The same in a flush of its own, so that a kill keeps every star that the bar has shown.
+    void keepStars(int stars) const;
 
     const Battlefield& field;
     GameoverToRewards gameoverToRewards;

@@ -89,8 +89,12 @@ void StarBar::addScore(double points) {
     const double share = std::min(scoreVar / rules.star.back(), fullest);
     bar.setPercent(share * 100);
     light.setPositionX(share * bar.getContentSize().width).setScales({1, 0.6 + std::min(share, 1 - share)});
+    if (litStars == getStar())
+        return;
     while (litStars < getStar())
         lightStar(++litStars);
+    if (onLit)
+        onLit(litStars);
 }
 
 void StarBar::endWin() {

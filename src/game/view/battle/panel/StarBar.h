@@ -20,6 +20,8 @@ public:
     int getStar() const;
     double ScoreRatio(int len) const;
     Vector2D getStarBarPoint() const { return light.worldPosition(); }
+    /// Told the stars shown each time that more of them light.
+    void whenLit(std::function<void(int stars)> listener) { onLit = std::move(listener); }
 
 private:
     void setStarLoc();
@@ -34,6 +36,7 @@ private:
     Node& light;
     double scoreVar = 0;
     int litStars = 0;
+    std::function<void(int)> onLit;
 };
 
 } // namespace quillmora

@@ -116,6 +116,7 @@ TEST_F(GameMgrTest, StartsABattleAndShowsEnoughOfTheBoardToPlayIt) {
     run(10);
     const json board = command("board()");
     EXPECT_EQ(board["ready"], true);
+    EXPECT_EQ(board["stars"], 0);
     ASSERT_EQ(board["cells"].size(), 56U);
 
     const auto& guide = levelMap(tollgateData().at(1001).mapID).guide.front();

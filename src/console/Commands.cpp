@@ -6,6 +6,7 @@
 #include "game/manager/SceneManager.h"
 #include "game/manager/SharedManager.h"
 #include "game/view/battle/ElementLayer.h"
+#include "game/view/battle/panel/StarBar.h"
 #include "game/view/dataCenter/UserAccountDataCenter.h"
 #include "game/view/scene/BattleScene.h"
 #include "platform/console/Interpreter.h"
@@ -146,7 +147,10 @@ json board() {
     json cells = json::array();
     for (const ElementData* cell : layer.data.data)
         cells.push_back(describe(*cell, layer.windowPosition(*cell)));
-    return {{"ready", scene->isReady()}, {"moves", scene->parts().goals.getMoves()}, {"cells", cells}};
+    return {{"ready", scene->isReady()},
+            {"moves", scene->parts().goals.getMoves()},
+            {"stars", scene->parts().starbar.getStar()},
+            {"cells", cells}};
 }
 
 } // namespace

@@ -15,8 +15,9 @@ void DialogItemInfo::onEnter() {
     onClick(child<Button>("imgBg/closeButton").setTitleText(Language::Game_OK), [this] { collect(); },
             {.isSound = false});
 
-    Sprite& item = child("nodeItem").add<Sprite>(goodsData().at(param.goods).frame());
-    flyIn(item, child("imgBg"), {.from = param.starPoint, .endScale = 2},
+    Node& place = child("nodeItem");
+    Sprite& item = place.add<Sprite>(goodsData().at(param.goods).frame());
+    flyIn(item, child("imgBg"), {.from = place.convertToNodeSpace(param.starPoint), .endScale = 2},
           [this] { child("imgBg/imgLight").runAction(repeatForever(rotateBy(5, 360))); });
 }
 

@@ -14,7 +14,7 @@ void PrizeDialog::flyIn(Node& prize, Node& panel, const Entrance& entrance, Call
         openAni(panel.setVisible(true));
     };
     const Vector2D place = prize.getPosition();
-    prize.setPosition(prize.getParent()->convertToNodeSpace(entrance.from)).setScale(0);
+    prize.setPosition(entrance.from).setScale(0);
     prize.runAction(sequence(scaleTo(0.5, entrance.leavingScale),
                              spawn(scaleTo(0.8, entrance.endScale), easeIn(moveTo(0.8, place), 2)),
                              call(showPanel), call(std::move(onShown))));

@@ -10,7 +10,7 @@ protected:
     using DialogBase::DialogBase;
 
     struct Entrance {
-        /// The chest, in the window.
+        /// Where the prize comes into view, in its parent's coordinates.
         Vector2D from;
         /// Of the prize, as it leaves the chest and when it is in its place.
         double leavingScale = 1;

@@ -20,6 +20,7 @@ GiveUpDialog::GiveUpDialog(const BattleDialogParam& param)
     : DialogBase("GiveUpDialog.csb"), level(tollgateData().at(param.id)) {}
 
 void GiveUpDialog::onEnter() {
+    flights.emplace(sceneManager().currentScene());
     dipatchGlobalEvent(BattleEvent::PAUSE);
     child<Label>("Text_1").setString(Language::Time_out);
     child<Label>("Text_2").setString(level.pointName);
@@ -62,7 +63,7 @@ void GiveUpDialog::starBattle() {
                             .endScale = 0.5,
                             .riseTime = 0.3};
     flyStamina(
-        child("icon_physical"), flight, 0.25,
+        *flights, child("icon_physical"), flight, 0.25,
         [id = level.id] { sceneManager().changeScene(Scene::Battle, {id}); }, IconGone::paysAnyway);
 }
 

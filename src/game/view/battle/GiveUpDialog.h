@@ -2,6 +2,7 @@
 
 #include "game/const/Dialog.h"
 #include "game/view/base/DialogBase.h"
+#include "game/view/comm/FlyToModel.h"
 
 namespace quillmora {
 
@@ -21,6 +22,7 @@ private:
     void giveUp();
 
     const TollgateRow& level;
+    std::optional<FlyToModel> flights;
 };
 
 } // namespace quillmora

@@ -34,16 +34,16 @@ void throb(Node& icon, Callback onSettled) {
     icon.runAction(sequence(scaleTo(0.08, 1.3), scaleTo(0.25, 1), call(std::move(onSettled))));
 }
 
-void flyToCounter(BaseScene& scene, Reward goods, const Total& total, DropFlight flight,
+void flyToCounter(const FlyToModel& flights, Reward goods, const Total& total, DropFlight flight,
                   CounterArrival arrival) {
     const Counter& counter = counterOf(total);
-    Node& icon = scene.uiLayer.child(counter.icon);
+    Node& icon = flights.getScene().uiLayer.child(counter.icon);
     flight.to = icon.worldPosition();
     flight.endScale = counter.endScale;
-    flyToTotal(scene, goods, total, flight, counter.throbs ? &icon : nullptr, std::move(arrival));
+    flyToTotal(flights, goods, total, flight, counter.throbs ? &icon : nullptr, std::move(arrival));
 }
 
-void flyToTotal(BaseScene& scene, Reward goods, const Total& total, DropFlight flight, Node* landing,
+void flyToTotal(const FlyToModel& flights, Reward goods, const Total& total, DropFlight flight, Node* landing,
                 CounterArrival arrival) {
     flight.count = goods.count;
     flight.riseHeight = prizeRise;
@@ -62,7 +62,7 @@ void flyToTotal(BaseScene& scene, Reward goods, const Total& total, DropFlight f
         else
             count();
     };
-    FlyToModel(scene).flyDropModel(goodsData().at(goods.id).frame(), flight, land);
+    flights.flyDropModel(goodsData().at(goods.id).frame(), flight, land);
 }
 
 } // namespace quillmora

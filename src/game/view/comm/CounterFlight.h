@@ -19,10 +19,10 @@ struct CounterArrival {
 
 /// Flies goods that are saved already to their total's counter at the top of the scene, which hears of
 /// them only then. That counter's place and scale complete the flight.
-void flyToCounter(BaseScene& scene, Reward goods, const Total& total, DropFlight flight,
+void flyToCounter(const FlyToModel& flights, Reward goods, const Total& total, DropFlight flight,
                   CounterArrival arrival = {});
 /// The same, to the end that the flight names. The icon that it lands on, if any, swells first.
-void flyToTotal(BaseScene& scene, Reward goods, const Total& total, DropFlight flight, Node* landing,
+void flyToTotal(const FlyToModel& flights, Reward goods, const Total& total, DropFlight flight, Node* landing,
                 CounterArrival arrival = {});
 
 } // namespace quillmora

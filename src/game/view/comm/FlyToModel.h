@@ -61,8 +61,8 @@ struct Volley {
 };
 
 /// Everything that flies across a scene, between positions in the window. An icon belongs to the
-/// scene, so it never calls back after that is gone. Only the flights of pieces need this object to
-/// stay.
+/// scene, so it never calls back after that is gone. Each screen keeps one, since a new one holds back
+/// the piece sounds that the others have not played yet.
 class FlyToModel {
 public:
     explicit FlyToModel(BaseScene& scene);
@@ -95,6 +95,8 @@ public:
     void resetGathering();
 
     std::weak_ptr<void> lifetime() const { return alive; }
+    /// What its icons fly across.
+    BaseScene& getScene() const { return scene; }
 
 private:
     enum class PieceSound { hit, bounce, collect };

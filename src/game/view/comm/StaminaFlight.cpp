@@ -5,7 +5,6 @@
 #include "game/const/Sound.h"
 #include "game/manager/DialogManager.h"
 #include "game/manager/Global.h"
-#include "game/manager/SceneManager.h"
 #include "game/manager/Stamina.h"
 #include "platform/action/Actions.h"
 
@@ -22,7 +21,8 @@ Vector2D staminaBarPoint() {
     return {47, stageHeight() - 58};
 }
 
-void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid, IconGone ifGone) {
+void flyStamina(const FlyToModel& flights, Node& icon, DropFlight flight, double settleSeconds,
+                Callback onPaid, IconGone ifGone) {
     flight.riseHeight = 5;
     const auto throb = [icon = Weak(icon), settleSeconds, onPaid = std::move(onPaid), ifGone] {
         if (!icon && ifGone == IconGone::paysAnyway)
@@ -31,13 +31,14 @@ void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback on
             icon->runAction(sequence(scaleTo(0.08, 0.65), call([] { audio().playSound(Sound::POWERUSE); }),
                                      scaleTo(settleSeconds, 0.5), call(onPaid)));
     };
-    FlyToModel(sceneManager().currentScene()).flyDropModel(Picture::RES_POWER_IOCN_PNG, flight, throb);
+    flights.flyDropModel(Picture::RES_POWER_IOCN_PNG, flight, throb);
 }
 
-void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid) {
+void flyStaminaTo(const FlyToModel& flights, Node& icon, DropFlight flight, double settleSeconds,
+                  Callback onPaid) {
     flight.from = staminaBarPoint();
     flight.to = icon.worldPosition();
-    flyStamina(icon, flight, settleSeconds, std::move(onPaid));
+    flyStamina(flights, icon, flight, settleSeconds, std::move(onPaid));
 }
 
 } // namespace quillmora

@@ -20,10 +20,11 @@ enum class IconGone {
 
 /// Shows the price of a battle being paid: a bolt flies as `flight` says, and then the icon, which
 /// rests at scale 0.5, throbs once. Nothing is spent.
-void flyStamina(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid,
-                IconGone ifGone = IconGone::callsOff);
+void flyStamina(const FlyToModel& flights, Node& icon, DropFlight flight, double settleSeconds,
+                Callback onPaid, IconGone ifGone = IconGone::callsOff);
 
 /// The same, with the bolt flying from the stamina bar to the icon.
-void flyStaminaTo(Node& icon, DropFlight flight, double settleSeconds, Callback onPaid);
+void flyStaminaTo(const FlyToModel& flights, Node& icon, DropFlight flight, double settleSeconds,
+                  Callback onPaid);
 
 } // namespace quillmora

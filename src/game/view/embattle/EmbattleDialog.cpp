@@ -41,6 +41,7 @@ EmbattleDialog::EmbattleDialog(const EmbattleParam& param)
       curPoint(sharedManager().readData(Config::POINT)) {}
 
 void EmbattleDialog::onEnter() {
+    flights.emplace(sceneManager().currentScene());
     child<Text>("Text_title").setString(tollgate.pointName);
     child<Text>("Text_8").setString(Language::Select_Hero_Figth);
     child<Text>("Node_btn/Text_1").setString(tollgate.power);
@@ -228,7 +229,7 @@ void EmbattleDialog::starBattle() {
                             .scale = 0.5,
                             .endScale = 0.4,
                             .moveTime = 0.8};
-    flyStamina(start.child("Image_2"), flight, 0.15, [this] {
+    flyStamina(*flights, start.child("Image_2"), flight, 0.15, [this] {
         performWithDelay(
             [this] {
                 closeBannerAd();

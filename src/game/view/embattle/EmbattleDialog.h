@@ -3,6 +3,7 @@
 #include "game/const/Config.h"
 #include "game/const/Dialog.h"
 #include "game/view/base/DialogBase.h"
+#include "game/view/comm/FlyToModel.h"
 
 #include <array>
 
@@ -51,6 +52,8 @@ private:
     const TollgateRow& tollgate;
     /// The highest open level.
     int curPoint;
+    /// For the stamina that the start pays.
+    std::optional<FlyToModel> flights;
     /// The level's panel, of one page.
     PageView* pageView = nullptr;
     static constexpr int pageIndex = 0;

@@ -76,17 +76,18 @@ void placeCounters(BaseScene& room) {
     }
 }
 
-void flyPrize(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onCounted) {
+void flyPrize(const FlyToModel& flights, const DropRow& prize, DropFlight flight, Callback onCounted) {
     const PrizeLanding landing = landingOf(prize.type);
     flight.to = landing.end;
     flight.endScale = landing.endScale;
     if (const std::optional<Total> total = DropDataCtrl::prizeTotalOf(prize.type)) {
-        Node* const icon = landing.icon ? &room.uiLayer.child(landing.icon) : nullptr;
-        flyToTotal(room, {prize.type, prize.num}, *total, flight, icon, {.onCounted = std::move(onCounted)});
+        Node* const icon = landing.icon ? &flights.getScene().uiLayer.child(landing.icon) : nullptr;
+        flyToTotal(flights, {prize.type, prize.num}, *total, flight, icon,
+                   {.onCounted = std::move(onCounted)});
     } else {
         flight.count = prize.num;
         flight.riseHeight = prizeRise;
-        FlyToModel(room).flyDropModel(goodsData().at(prize.type).frame(), flight, std::move(onCounted));
+        flights.flyDropModel(goodsData().at(prize.type).frame(), flight, std::move(onCounted));
     }
 }
 

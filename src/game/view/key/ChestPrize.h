@@ -14,6 +14,6 @@ void grantPrize(const DropRow& prize);
 /// Moves the room's own counters so that their icons stand where the prizes that they count land.
 void placeCounters(BaseScene& room);
 /// Flies the goods to their counter, if they have one.
-void flyPrize(BaseScene& room, const DropRow& prize, DropFlight flight, Callback onCounted = {});
+void flyPrize(const FlyToModel& flights, const DropRow& prize, DropFlight flight, Callback onCounted = {});
 
 } // namespace quillmora

@@ -80,7 +80,7 @@ void CollectedFailureScene::retry() {
         return;
     layout.child<Button>("Node_btn/Button_1").setTouchEnabled(false);
     uiLayer.child<Button>("ReturnButton/Button_1").setButtonEnabled(false);
-    flyStaminaTo(layout.child("Node_btn/Image_1"),
+    flyStaminaTo(flights, layout.child("Node_btn/Image_1"),
                  {.scale = 0.8, .endScale = 0.5, .riseTime = 0.3, .moveTime = 0.5}, 0.25,
                  [id = tollgate.id] { sceneManager().changeScene(Scene::Battle, {id}); });
     QorvSdkData::hideBanner();

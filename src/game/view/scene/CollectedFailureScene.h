@@ -2,6 +2,7 @@
 
 #include "game/const/Scene.h"
 #include "game/view/base/BaseScene.h"
+#include "game/view/comm/FlyToModel.h"
 
 namespace quillmora {
 
@@ -19,6 +20,7 @@ private:
 
     const TollgateRow& tollgate;
     Node& layout;
+    FlyToModel flights{*this};
 };
 
 } // namespace quillmora

@@ -181,14 +181,15 @@ void CollectedWinScene::flyLoot(Reward goods) {
     if (const CountedLoot* loot = countedLootOf(goods.id)) {
         CounterArrival arrival;
         arrival.*loot->moment = [loot] { audio().playSound(loot->sound); };
-        flyToCounter(*this, goods, loot->total, flightFrom(panel.child(loot->slot).worldPosition()), arrival);
+        flyToCounter(flights, goods, loot->total, flightFrom(panel.child(loot->slot).worldPosition()),
+                     arrival);
     } else if (goods.id == Config::KEY_ID) {
         flyKeys(goods.count, announceKeys);
     } else {
         // Nothing counts these, so they rise and come back where they start, at the window's origin.
         DropFlight flight = flightFrom({});
         flight.count = goods.count;
-        FlyToModel(*this).flyDropModel(goodsData().at(goods.id).frame(), flight);
+        flights.flyDropModel(goodsData().at(goods.id).frame(), flight);
     }
 }
 
@@ -196,7 +197,7 @@ void CollectedWinScene::flyKeys(int count, Callback onArrival) {
     DropFlight flight = flightFrom(stageSize().at({0.5, 0.5}));
     flight.to = panel.child("goods_2").worldPosition();
     flight.count = count;
-    FlyToModel(*this).flyDropModel(goodsData().at(Config::KEY_ID).frame(), flight, std::move(onArrival));
+    flights.flyDropModel(goodsData().at(Config::KEY_ID).frame(), flight, std::move(onArrival));
 }
 
 void CollectedWinScene::countKeyBonus() {

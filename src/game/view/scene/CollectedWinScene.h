@@ -3,6 +3,7 @@
 #include "game/const/Scene.h"
 #include "game/data/GoodsData.h"
 #include "game/view/base/BaseScene.h"
+#include "game/view/comm/FlyToModel.h"
 
 namespace quillmora {
 
@@ -33,6 +34,7 @@ private:
     Node& layout;
     /// Holds the loot and the buttons.
     Node& panel;
+    FlyToModel flights{*this};
 };
 
 } // namespace quillmora

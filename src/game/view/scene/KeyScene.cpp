@@ -30,6 +30,7 @@ constexpr DialogOptions undimmed{.layerOpacity = 0};
 } // namespace
 
 void KeyScene::onEnter() {
+    flights.emplace(*this);
     gLayer.add<Sprite>(Picture::RES_KEYBG_PNG).stageCenter();
     initButtonHandler();
     page = &createBoxPage("layer1");
@@ -81,8 +82,7 @@ void KeyScene::touchEndedHandler(Chest& chest) {
                             .riseHeight = 0.5,
                             .riseTime = 0.1,
                             .moveTime = 0.2};
-    FlyToModel(*this).flyDropModel(Picture::RES_KEY_PNG, toLock,
-                                   [this, &chest, prize] { openBox(chest, *prize); });
+    flights->flyDropModel(Picture::RES_KEY_PNG, toLock, [this, &chest, prize] { openBox(chest, *prize); });
 }
 
 void KeyScene::signHandlers() {
@@ -129,7 +129,7 @@ void KeyScene::openBox(Chest& chest, const DropRow& prize) {
     }
     chest.shake([this, &chest, &prize] {
         chest.playBoxEffect();
-        flyPrize(*this, prize, {.from = chest.worldPosition(), .scale = 0.3, .riseTime = 1},
+        flyPrize(*flights, prize, {.from = chest.worldPosition(), .scale = 0.3, .riseTime = 1},
                  [this] { chekPage(); });
     });
 }
@@ -150,7 +150,7 @@ void KeyScene::announce(Chest& chest, const DropRow& prize) {
         return;
     }
     const auto collect = [this, &prize](Vector2D item) {
-        flyPrize(*this, prize, {.from = item, .scale = 2, .riseTime = 0.3, .moveTime = 0.5});
+        flyPrize(*flights, prize, {.from = item, .scale = 2, .riseTime = 0.3, .moveTime = 0.5});
         endAnnouncement();
     };
     chest.shake([&prize, springOpen, collect] {

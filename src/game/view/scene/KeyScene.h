@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/manager/DropDataCtrl.h"
+#include "game/view/comm/FlyToModel.h"
 #include "game/view/comm/RoomScene.h"
 
 namespace quillmora {
@@ -31,6 +32,7 @@ private:
     void endAnnouncement();
     void chekPage();
 
+    std::optional<FlyToModel> flights;
     KeyPanel* keyPanel = nullptr;
     ChestPage* page = nullptr;
     ChestPage* sparePage = nullptr;

@@ -66,6 +66,46 @@ TEST_F(FlyToModelTest, ANewModelHushesOnlyTheSoundsThatAnOlderOneHasNotPlayedYet
     EXPECT_EQ(sendAndRestart(true), 2);
 }
 
+TEST_F(FlyToModelTest, AScreenFliesWithTheOneModelThatItMadeAsItOpened) {
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        const char* target;
+        /// Between the touch and the flight.
+        double reaction;
+    } screens[] = {
+        {"chest room",
+         [this] {
+             save(Config::POINT, 1007);
+             save(Config::KEY, 1);
+             enter(Scene::Key);
+         },
+         "layer1/chest_5/Button_1", 0},
+        {"team dialog", [this] { GameHarness::open(Dialog::Embattle, {1003}); }, "Node_btn/Button_1", 0.05}};
+    for (const auto& [screen, open, target, reaction] : screens) {
+        SCOPED_TRACE(screen);
+        open();
+        const Node& tapped =
+            dialogManager().topDialog() ? dialog().child(target) : scene().gLayer.child(target);
+        // Made before the screen's flight, this model plays its first sound 0.1 s after its piece sets off,
+        // unless a newer model has been made in the 0.05 s before.
+        FlyToModel older(scene());
+        run(1);
+        const int heard = speaker().timesPlayed(Sound::SOUND_BATTLE_COLLECT);
+        older.flyPetModel({goodsData().at(2), {100, 100}}, {200, 700}, [] {});
+        run(0.07 - reaction);
+        const std::size_t icons = scene().eLayer.getChildren().size();
+        touch(TouchPhase::began, tapped.worldBounds().center());
+        touch(TouchPhase::ended, tapped.worldBounds().center());
+        for (int frame = 0; frame < 60 && scene().eLayer.getChildren().size() == icons; ++frame)
+            step();
+        EXPECT_GT(scene().eLayer.getChildren().size(), icons) << "nothing flew";
+        run(0.5);
+        EXPECT_EQ(speaker().timesPlayed(Sound::SOUND_BATTLE_COLLECT), heard + 1);
+        enterBlankScene();
+    }
+}
+
 TEST_F(FlyToModelTest, ADropRewardRisesGrowsAndFadesEvenly) {
     flights.battleDropGoods({300, 400}, goodsData().at(Config::KEY_ID), 2);
     run(0.75);

@@ -135,10 +135,11 @@ TEST_F(KeySceneTest, APrizeFliesToThePointOfItsTotal) {
                     {122, {42, 1136 - 32}},
                     {123, {40, 1136 - 35}},
                     {124, {0, 0}}};
+    const FlyToModel prizes(scene());
     for (const auto& [goods, end] : landings) {
         SCOPED_TRACE(goods);
         // A slow flight, so that its last frame lands close to its end.
-        flyPrize(scene(), {.type = goods, .num = 1},
+        flyPrize(prizes, {.type = goods, .num = 1},
                  {.from = {width / 2, 500}, .riseTime = 0.1, .moveTime = 10});
         Flights flights;
         for (int frame = 0; frame < 11 * 60; ++frame) {

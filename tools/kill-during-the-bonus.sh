@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Wins level 1001 on the dev game from an empty save, through the console, and kills the game at the
 # given moments after the winning line, while the bonus runs. Each time it starts the game again and
-# checks that the save holds at least the stars that the bar showed half a second before the kill, and
-# that the total of stars grew by the level's stars alone. No other dev game may run: they share the
+# checks that the level, once won, holds at least the stars that the bar showed half a second before
+# the kill, and that the total of stars grew by the level's stars alone. No other dev game may run: they share the
 # console's port. Where others do, `unshare -n sh -c 'ip link set lo up && tools/kill-during-the-bonus.sh'`
 # gives it a port of its own.
 #
@@ -153,10 +153,13 @@ for kill in "${moments[@]}"; do
     ! grep -q "save" "$home/errors" || fail "the game complains of its save"
     printf '%5s s, in the %s: the bar showed %s, the save holds %s of %s in all, point %s (seen:%s)\n' \
         "$kill" "$scene" "$shown" "$saved" "$total" "$point" "${timeline%,}"
-    ((saved >= shown)) || fail "the bar showed $shown stars and the save holds $saved"
     ((total == saved)) || fail "the level holds $saved stars and the total is $total"
-    # Before the turn of the winning line is over, the level is not won yet, and nothing is saved.
-    ((point == 1002 || saved == 0)) || fail "the level holds $saved stars and is not passed"
+    if ((point == 1001)); then
+        # The turn of the winning line was not over: the level was not won yet, and holds no star.
+        ((saved == 0)) || fail "the level holds $saved stars and is not passed"
+    else
+        ((saved >= shown)) || fail "the bar showed $shown stars and the save holds $saved"
+    fi
     rm -rf "$home"
     home=
 done

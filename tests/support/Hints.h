@@ -7,6 +7,7 @@
 namespace quillmora {
 
 class EventHandle;
+class Node;
 
 /// Whether the box lies wholly inside the room.
 bool isInside(Rect box, Rect room);
@@ -19,5 +20,10 @@ Rect frameOf(Rect hole, double drop = 6);
 /// The tutorial's finger, and its hint if one shows, stay inside the window, and the hint covers
 /// neither the finger nor these frames.
 void expectHintClearOf(const EventHandle& tutorial, const std::vector<Rect>& frames);
+
+/// What the tutorial's hint, sprite included, and its finger cover now.
+std::vector<Rect> hintCovers(const EventHandle& tutorial);
+/// None of these covers the letters of a label shown under the node.
+void expectTextClearOf(const std::vector<Rect>& covers, const Node& screen);
 
 } // namespace quillmora

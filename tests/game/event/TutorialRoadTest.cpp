@@ -134,7 +134,13 @@ private:
         if (const auto hole = EventHandle::of(scene())->hole()) {
             holes.push_back(now);
             run(1);
-            inspect(*hole);
+            // As far as the finger bobs.
+            std::vector<Rect> covers;
+            for (int frame = 0; frame < 30; ++frame) {
+                step();
+                std::ranges::copy(hintCovers(*EventHandle::of(scene())), std::back_inserter(covers));
+            }
+            inspect(*hole, covers);
             if (takesPictures) {
                 std::string name = fmt::format("tutorial_{}_{}", now, stageWidth());
                 std::ranges::replace(name, ':', '_');
@@ -144,7 +150,7 @@ private:
         return true;
     }
 
-    static void inspect(Rect hole) {
+    static void inspect(Rect hole, const std::vector<Rect>& covers) {
         SCOPED_TRACE(position());
         EXPECT_TRUE(isInWindow(frameOf(hole)));
         const std::vector<Rect> things = framedThings(position(), hole);
@@ -155,6 +161,9 @@ private:
         }
         EXPECT_TRUE(all.contains(hole.center()));
         expectHintClearOf(*EventHandle::of(scene()), {frameOf(hole)});
+        // Nor what the dialog gives to read.
+        if (const DialogBase* open = dialogManager().topDialog())
+            expectTextClearOf(covers, *open);
     }
 
     static bool needsTraining() {

@@ -12,13 +12,15 @@ namespace {
 
 constexpr std::string_view diamondIcon = "Panel_5/Image_2";
 
-/// Lays its pieces out from the left within the same panel: the count, then the icon, and the "+" where
-/// it was, on a pill that now runs under all three from the panel's left edge.
+/// Lays its pieces out within the same panel for a counter that hangs near the window's right edge: the
+/// icon with the "+" beside it, and the count on a pill of its own beneath them, wide enough for the
+/// largest count at its full size.
 void turnDiamondCounter(Node& panel) {
-    Node& pill = panel.child("pill");
-    pill.setContentSize({180, pill.getContentSize().height}).setPositionX(86);
-    panel.child("Text_1").setPositionX(44);
-    panel.child("Image_2").setPositionX(106);
+    constexpr double iconX = 106;
+    constexpr double countY = 20;
+    panel.child("Image_2").setPositionX(iconX);
+    panel.child("pill").setContentSize({150, 36}).setPosition({iconX, countY});
+    panel.child<Text>("Text_1").setDimensions({140, 30}).setPosition({iconX, countY});
 }
 
 } // namespace

@@ -71,6 +71,7 @@ TEST_F(CollectedWinSceneTest, EveryEntryFliesAndTheCountersStandWhereTheirFlight
         const Node& diamonds = scene().uiLayer.child("DiamondCounter/Panel_5");
         EXPECT_EQ(diamonds.child("Image_2").worldBounds().size, (Size{60, 60}));
         EXPECT_EQ(diamonds.child<Text>("Text_1").getString(), std::to_string(tenDigits));
+        EXPECT_GE(diamonds.child<Text>("Text_1").getFittedFontSize(), Label::legibleFontSize);
         const Rect window{{}, stageSize()};
         for (const char* bar : {"DiamondCounter/Panel_5", "RuneCounters"})
             for (const Node* part : scene().uiLayer.child(bar).getChildren())

@@ -1,6 +1,8 @@
+#include "game/view/battle/BattleEvent.h"
 #include "game/view/battle/ElementLayer.h"
 #include "game/view/battle/board/BoardMask.h"
 #include "game/view/battle/board/BoardViews.h"
+#include "game/view/battle/panel/SkillInfoLayer.h"
 #include "platform/core/Log.h"
 #include "playtest/battle/CarefulPlayer.h"
 #include "playtest/battle/RandomPlayer.h"
@@ -67,6 +69,32 @@ TEST(ArenaTest, ReportsAHangAnEarlyTurnALostPieceAndALoggedError) {
         EXPECT_FALSE(arena.play({.battle = {1009}}, player));
         EXPECT_NE(arena.fault().find(fault), std::string::npos) << arena.fault();
     }
+}
+
+TEST(ArenaTest, ReportsACancelledLineThatLeavesAGaugeOtherThanItWas) {
+    Arena arena;
+    RandomPlayer player(arena, 2);
+    bool isSabotaged = false;
+    player.interruption = [&isSabotaged] {
+        const auto& battle = dynamic_cast<BattleScene&>(Arena::scene());
+        if (!isSabotaged && battle.isReady()) {
+            isSabotaged = true;
+            const Battlefield& field = battle.parts();
+            // A refused line of three or more takes one piece more off a gauge than it had put on.
+            field.elementLayer.addEventListener(BattleEvent::OnTouchEndDelete, [&field](bool isRefused) {
+                const auto fullest = std::ranges::max_element(field.pets, {}, [&field](const auto& hero) {
+                    return field.petSkillInfo.getCharge(hero.first);
+                });
+                if (isRefused && field.petSkillInfo.getCharge(fullest->first) > 0)
+                    field.petSkillInfo.setKillTypePercentage(SkillInfoLayer::Step::cancel, fullest->first, 1);
+            });
+        }
+        return false;
+    };
+    Bout bout = crowdedBout(1);
+    bout.battle = {1009};
+    EXPECT_FALSE(arena.play(bout, player));
+    EXPECT_NE(arena.fault().find("a cancelled line has moved gauge"), std::string::npos) << arena.fault();
 }
 
 } // namespace

@@ -54,14 +54,14 @@ void GateDialog::unlock() {
     record.isOpen = true;
     sharedManager().saveData(param.point, record, true);
     global().OPEN_LOCK_ID = param.point;
-    if (param.image)
-        param.image->setVisible(false);
-    passOn();
+    passOn(true);
 }
 
-void GateDialog::passOn() {
+void GateDialog::passOn(bool isUnlocking) {
     // The team dialog opens over this one's dimmer, so it keeps none of its own once this one closes.
     dialogManager().open(Dialog::Embattle, {.Id = param.point});
+    if (isUnlocking && param.image)
+        param.image->setVisible(false);
     close();
 }
 

@@ -24,7 +24,8 @@ private:
     /// Free while the condition held at the tap on the map, or once the level is open; else paid.
     void unlockOrPay();
     void unlock();
-    void passOn();
+    /// To the team dialog; an unlock also takes the lock off the level's button.
+    void passOn(bool isUnlocking = false);
 };
 
 } // namespace quillmora

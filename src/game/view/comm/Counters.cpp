@@ -15,7 +15,7 @@ constexpr std::string_view diamondIcon = "Panel_5/Image_2";
 /// Lays its pieces out within the same panel for a counter that hangs near the window's right edge: the
 /// icon with the "+" beside it, and the count on a pill of its own beneath them, wide enough for the
 /// largest count at its full size.
-void turnDiamondCounter(Node& panel) {
+void stackDiamondCounter(Node& panel) {
     constexpr double iconX = 106;
     constexpr double countY = 20;
     panel.child("Image_2").setPositionX(iconX);
@@ -58,7 +58,7 @@ void hangDiamondCounter(Node& counter, Vector2D point) {
     Node& panel = counter.child("Panel_5");
     if (panel.worldBounds().right() <= stageWidth())
         return;
-    turnDiamondCounter(panel);
+    stackDiamondCounter(panel);
     hangCounter(counter, diamondIcon, point);
 }
 

@@ -18,7 +18,7 @@ std::unique_ptr<Node> createRuneCounters();
 void hangCounter(Node& counter, std::string_view icon, Vector2D point);
 
 /// The same for the diamond counter, whose count goes to the side of the icon that has room: where the
-/// window ends too soon right of the icon, the count stands left of it, and the icon moves up to the "+".
+/// window ends too soon right of the icon, the count stands on a pill beneath it and the "+" beside it.
 void hangDiamondCounter(Node& counter, Vector2D point);
 
 } // namespace quillmora
